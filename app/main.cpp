@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--resoudre") == 0 || std::strcmp(argv[i], "--aide-commande") == 0)
+        if (std::strcmp(argv[i], "--resoudre") == 0)
             return lexivane::LigneCommande(argc, argv);
     return lexivane::Programme(argc, argv);
 }
