@@ -20,7 +20,7 @@ public:
 
 // The responder in use; the widget layer installs the Qt one at start-up.
 RepondeurMessages& Repondeur();
-// Installs a responder (not owned); nullptr puts back the previous default.
+// Installs a responder (not owned); nullptr puts back the console one.
 void InstallerRepondeur(RepondeurMessages* repondeur);
 
 // Shows a box through the responder in use.

@@ -1,0 +1,70 @@
+#include "platform/core/Cp1252.h"
+
+#include <QList>
+
+#include <array>
+
+namespace lexivane {
+
+namespace {
+
+// Code page 1252 differs from Latin-1 only in 0x80-0x9F; 0 marks the five
+// bytes that the code page leaves undefined (kept as the C1 control of the
+// same value, so every byte survives a round trip).
+constexpr std::array<char16_t, 32> TableC1 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char16_t CaractereDe(unsigned char octet)
+{
+    if (octet >= 0x80 && octet <= 0x9F) {
+        const char16_t c = TableC1[octet - 0x80];
+        return c != 0 ? c : char16_t(octet);
+    }
+    return char16_t(octet);
+}
+
+char OctetDe(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (unsigned i = 0; i < TableC1.size(); ++i)
+        if (TableC1[i] != 0 ? TableC1[i] == c : c == 0x80 + i)
+            return char(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+std::string VersCp1252(const QString& texte)
+{
+    std::string octets;
+    octets.reserve(std::size_t(texte.size()));
+    for (const uint c : texte.toUcs4())
+        octets.push_back(OctetDe(char32_t(c)));
+    return octets;
+}
+
+QString DepuisCp1252(std::string_view octets)
+{
+    QString texte;
+    texte.reserve(qsizetype(octets.size()));
+    for (const char octet : octets)
+        texte.append(QChar(CaractereDe(static_cast<unsigned char>(octet))));
+    return texte;
+}
+
+std::string Cp1252VersUtf8(std::string_view octets)
+{
+    return DepuisCp1252(octets).toStdString();
+}
+
+std::string Utf8VersCp1252(std::string_view utf8)
+{
+    return VersCp1252(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
+} // namespace lexivane
