@@ -55,7 +55,7 @@ bool ChercherDirection(Modele& m, const std::string& mot, const Direction& d, bo
             endroit = endroit && lettre == w[p];
             envers = envers && lettre == w[L - 1 - p];
         }
-        const Emplacement record{d.type, c, r, c + L - 1, r + (L - 1) * d.pasLigne};
+        const Emplacement record{d.type, c, r, c + (L - 1) * d.pasColonne, r + (L - 1) * d.pasLigne};
         for (const auto& [lu, marque] : {std::pair{endroit, d.marqueEndroit}, std::pair{envers, d.marqueEnvers}}) {
             if (!lu)
                 continue;
