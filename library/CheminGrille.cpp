@@ -1,0 +1,26 @@
+#include "library/CheminGrille.h"
+
+namespace lexivane {
+
+namespace {
+constexpr const char* Separateurs = "/:";
+}
+
+std::string BaseGrille(const std::string& nom)
+{
+    const std::size_t point = nom.rfind('.');
+    if (point == std::string::npos)
+        return nom;
+    const std::size_t separateur = nom.find_last_of(Separateurs);
+    if (separateur != std::string::npos && separateur > point)
+        return nom;
+    return nom.substr(0, point);
+}
+
+std::string DossierFichier(const std::string& nom)
+{
+    const std::size_t separateur = nom.find_last_of(Separateurs);
+    return separateur == std::string::npos ? std::string() : nom.substr(0, separateur + 1);
+}
+
+} // namespace lexivane

@@ -1,0 +1,21 @@
+#pragma once
+// How the three files of a grid are named: a base path and an extension each.
+// Separators are "/" here, and ":" as the original drive separator.
+#include <string>
+
+namespace lexivane {
+
+inline const std::string ExtensionDescription = ".QVK";
+inline const std::string ExtensionLettres = ".QVT";
+inline const std::string ExtensionMots = ".QVM";
+
+// The name without its extension: the part from the last "." that stands after
+// the last "/" or ":" is dropped. A name without such a "." is its own base, so
+// every file of a grid gives the same base.
+std::string BaseGrille(const std::string& nom);
+
+// The folder part of a name: up to and including its last "/" or ":" (empty
+// when there is none).
+std::string DossierFichier(const std::string& nom);
+
+} // namespace lexivane

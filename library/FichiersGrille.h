@@ -1,0 +1,30 @@
+#pragma once
+// A grid on disk: three files sharing a base name, the description (INI,
+// ".QVK"), the letters (".QVT") and the word list (".QVM").
+#include "library/Grille.h"
+
+#include <filesystem>
+
+namespace lexivane {
+
+inline const std::string NomLongParDefaut = "Anonyme.";
+inline const std::string EnigmeParDefaut = "Un mot, mais lequel ?";
+
+// Writes the grid to the three files of `base` (a path without extension).
+// Saving over a grid keeps whatever else its description file holds, and
+// replaces the files only once all three new contents are written, so a
+// failure leaves the old grid whole. Throws Erreur: "Ne peut écrire dans %s"
+// (description), "Ne peut créer le fichier %s" (letters, word list).
+void EcrireGrille(const std::filesystem::path& base, const Grille& grille);
+
+// Reads the grid of any of its three file names (or any name with the same
+// base). A missing description file gives the default long name and mystery
+// word. Throws Erreur "Ne peut ouvrir le fichier %s" when the letters or the
+// word-list file cannot be read.
+Grille LireGrille(const std::filesystem::path& nom);
+
+// The lines of a text file as a memo loads them (CR, LF or CR LF), for word
+// lists read on their own. Throws Erreur "Ne peut ouvrir le fichier %s".
+std::vector<std::string> LireLignesFichier(const std::filesystem::path& fichier);
+
+} // namespace lexivane
