@@ -1,0 +1,173 @@
+// The solver without a window: reads a grid, runs the real search and prints
+// its results. It starts no Qt application, so that solving a grid costs
+// little more than the search itself.
+#include "app/LigneCommande.h"
+
+#include "engine/Erreur.h"
+#include "engine/Modele.h"
+#include "engine/Traitement.h"
+#include "library/FichiersGrille.h"
+#include "platform/core/Cp1252.h"
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lexivane {
+
+namespace {
+
+const char* const Usage =
+    "Usage : lexivane96 --resoudre FICHIER [--mots LISTE] [--sans-doublons]\n"
+    "  FICHIER  l'un des trois fichiers d'une grille (.QVK, .QVT ou .QVM)\n"
+    "  --mots LISTE      ne cherche que les mots du fichier LISTE, un par ligne\n"
+    "  --sans-doublons   marque chaque occurrence, pas seulement la premi\xC3\xA8re\n";
+
+struct Arguments {
+    std::optional<std::string> fichier;
+    std::optional<std::string> mots;
+    bool sansDoublons = false;
+};
+
+// Nothing when the usage is bad: an unknown option, an option given twice or
+// without its value.
+std::optional<Arguments> Analyser(int argc, char** argv)
+{
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        std::optional<std::string>* valeur = nullptr;
+        if (option == "--resoudre")
+            valeur = &arguments.fichier;
+        else if (option == "--mots")
+            valeur = &arguments.mots;
+        else if (option == "--sans-doublons")
+            arguments.sansDoublons = true;
+        else
+            return std::nullopt;
+        if (valeur == nullptr)
+            continue;
+        if (valeur->has_value() || i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
+            return std::nullopt;
+        *valeur = argv[++i];
+    }
+    if (!arguments.fichier)
+        return std::nullopt;
+    return arguments;
+}
+
+// Shows nothing. It keeps the remaining-letters caption, and notes where the
+// records of each word begin: the placement records do not name their word.
+class EnvironnementSansAffichage final : public EnvironnementRecherche {
+public:
+    explicit EnvironnementSansAffichage(const Modele& modele) : modele_(modele) {}
+
+    std::string Reste = ResteATerminer;
+    // (index of the word's first record in Emplacements, index of the word in MotsEnCours)
+    std::vector<std::pair<std::size_t, std::int32_t>> DebutsMots;
+
+    int LargeurCadreAvancement() const override { return 222; }
+    void MontrerAvancement() override {}
+    void CacherAvancement() override {}
+    void LargeurAvancement(int) override {}
+    void LegendeMot(const std::string& legende) override
+    {
+        // Every other caption names the word about to be searched.
+        if (legende != TexteEnregistrement && legende != TexteAucunTraitement)
+            DebutsMots.emplace_back(modele_.Emplacements.size(), modele_.NbTraites);
+    }
+    void TraiterMessages() override {}
+    void Annoncer(const std::string&) override {}
+    void LegendeReste(const std::string& legende) override { Reste = legende; }
+    void Dessiner() override {}
+
+private:
+    const Modele& modele_;
+};
+
+std::string Resultat(const Grille& grille, const Modele& m, const EnvironnementSansAffichage& env)
+{
+    std::string sortie;
+    sortie.reserve(4096 + 40 * m.Emplacements.size() + std::size_t(m.NbLignes * (m.NbColonnes + 1)));
+    sortie += "Grille : " + Cp1252VersUtf8(grille.NomLong) + "\n";
+    sortie += "Enigme : " + Cp1252VersUtf8(grille.Enigme) + "\n";
+
+    for (std::size_t n = 0; n < env.DebutsMots.size(); ++n) {
+        const std::size_t debut = env.DebutsMots[n].first;
+        const std::size_t fin = n + 1 < env.DebutsMots.size() ? env.DebutsMots[n + 1].first : m.Emplacements.size();
+        if (debut == fin)
+            continue;
+        const std::string prefixe =
+            "Trouv\xC3\xA9 : " + Cp1252VersUtf8(m.MotsEnCours[std::size_t(env.DebutsMots[n].second)]);
+        for (std::size_t i = debut; i < fin; ++i) {
+            const Emplacement& e = m.Emplacements[i];
+            sortie += prefixe;
+            for (const int nombre : {e.Type, e.PremiereColonne, e.PremiereLigne, e.DerniereColonne, e.DerniereLigne})
+                sortie += " " + std::to_string(nombre);
+            sortie += "\n";
+        }
+    }
+    for (const std::string& mot : m.MotsNonTrouves)
+        sortie += "Non trouv\xC3\xA9 : " + Cp1252VersUtf8(mot) + "\n";
+
+    sortie += "Marques :\n";
+    for (int r = 1; r <= m.NbLignes; ++r) {
+        for (int c = 1; c <= m.NbColonnes; ++c)
+            sortie.push_back(char('0' + m.Marques[r][c]));
+        sortie.push_back('\n');
+    }
+    sortie += Cp1252VersUtf8(env.Reste) + "\n";
+    return sortie;
+}
+
+int Resoudre(const Arguments& arguments)
+{
+    const Grille grille = LireGrille(*arguments.fichier);
+    Modele& modele = LeModele();
+    // "&Rechercher liste." with the words of the list, else "&Tout rechercher.".
+    modele.MotsEnCours = arguments.mots ? LireLignesFichier(*arguments.mots) : grille.TousMots;
+
+    if (grille.Cases.empty()) {
+        std::fputs("La grille est vide : rien \xC3\xA0 rechercher.\n", stderr);
+        return 1;
+    }
+    if (grille.TousMots.empty()) {
+        std::fputs("La liste des mots est vide : rien \xC3\xA0 rechercher.\n", stderr);
+        return 1;
+    }
+
+    OptionsRecherche options;
+    options.Doublons = !arguments.sansDoublons;
+    EnvironnementSansAffichage environnement(modele);
+    Traitement(modele, grille.Cases, grille.TousMots.size(), options, environnement);
+
+    const std::string sortie = Resultat(grille, modele, environnement);
+    if (std::fwrite(sortie.data(), 1, sortie.size(), stdout) != sortie.size() || std::fflush(stdout) != 0) {
+        std::fputs("Ne peut \xC3\xA9" "crire le r\xC3\xA9sultat.\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int LigneCommande(int argc, char** argv)
+{
+    const std::optional<Arguments> arguments = Analyser(argc, argv);
+    if (!arguments) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    try {
+        return Resoudre(*arguments);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace lexivane
