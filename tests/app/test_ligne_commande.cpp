@@ -1,0 +1,255 @@
+// The command line, through the real executable: exact output, exit statuses
+// and messages.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace lexivane {
+namespace {
+
+struct Execution {
+    int statut = -1;
+    std::string sortie;
+    std::string erreurs;
+};
+
+class LigneCommandeTest : public ::testing::Test {
+protected:
+    QTemporaryDir temporaire;
+    std::string dossier = temporaire.path().toStdString() + "/";
+
+    void Fichier(const std::string& nom, const std::string& octets)
+    {
+        std::ofstream(dossier + nom, std::ios::binary) << octets;
+    }
+
+    // A grid of three files; an empty description writes none.
+    std::string Grille(const std::string& lettres, const std::string& mots, const std::string& description = "")
+    {
+        Fichier("grille.QVT", lettres);
+        Fichier("grille.QVM", mots);
+        if (!description.empty())
+            Fichier("grille.QVK", description);
+        return dossier + "grille.QVT";
+    }
+
+    Execution Executer(const QStringList& arguments)
+    {
+        QProcess processus;
+        processus.start(QStringLiteral(LEXIVANE_BINARY_DIR "/lexivane96"), arguments);
+        EXPECT_TRUE(processus.waitForFinished(60'000));
+        return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
+                processus.readAllStandardOutput().toStdString(), processus.readAllStandardError().toStdString()};
+    }
+
+    Execution Resoudre(const std::string& fichier, QStringList options = {})
+    {
+        options.prepend(QString::fromStdString(fichier));
+        options.prepend(QStringLiteral("--resoudre"));
+        return Executer(options);
+    }
+};
+
+const std::string Exemple = "CHAT\r\nABCD\r\nTEST\r\n";
+
+TEST_F(LigneCommandeTest, GrilleExempleParChacunDeSesTroisFichiers)
+{
+    Grille(Exemple, "CHAT\r\nTAC\r\nTSET\r\n", "[Grille]\r\nNomLong=Exemple\r\nEnigme=BCD\r\n");
+    for (const char* nom : {"grille.QVT", "grille.QVM", "grille.QVK"}) {
+        const Execution e = Resoudre(dossier + nom);
+        EXPECT_EQ(e.statut, 0) << nom;
+        EXPECT_EQ(e.erreurs, "") << nom;
+        EXPECT_EQ(e.sortie, "Grille : Exemple\n"
+                            "Enigme : BCD\n"
+                            "Trouv\xC3\xA9 : CHAT 1 1 1 4 1\n"
+                            "Trouv\xC3\xA9 : TAC 2 1 1 1 3\n"
+                            "Trouv\xC3\xA9 : TSET 1 1 3 4 3\n"
+                            "Marques :\n"
+                            "5111\n"
+                            "5000\n"
+                            "4444\n"
+                            "Lettres restantes : BCD.\n")
+            << nom;
+    }
+}
+
+TEST_F(LigneCommandeTest, MotsNonTrouvesEtTexteEnUtf8)
+{
+    // Code page 1252 in the files, UTF-8 out; empty lines are skipped.
+    const std::string grille = Grille("\xC9T\xC9\r\nXYZ\r\n", "\xC9T\xC9\r\n\r\nCHIEN\r\n\x80\r\n",
+                                      "[Grille]\r\nNomLong=Saisons d'\xE9t\xE9\r\n");
+    const Execution e = Resoudre(grille);
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.sortie, "Grille : Saisons d'\xC3\xA9t\xC3\xA9\n"
+                        "Enigme : Un mot, mais lequel ?\n"
+                        "Trouv\xC3\xA9 : \xC3\x89T\xC3\x89 1 1 1 3 1\n"
+                        "Trouv\xC3\xA9 : \xC3\x89T\xC3\x89 1 1 1 3 1\n"
+                        "Non trouv\xC3\xA9 : CHIEN\n"
+                        "Non trouv\xC3\xA9 : \xE2\x82\xAC\n"
+                        "Marques :\n"
+                        "444\n"
+                        "000\n"
+                        "Lettres restantes : XYZ.\n");
+}
+
+struct CasRecherche {
+    const char* nom;
+    const char* lettres;
+    const char* mots;
+    bool sansDoublons;
+    const char* resultat;  // what follows the "Enigme" line
+};
+
+class Recherches : public LigneCommandeTest, public ::testing::WithParamInterface<CasRecherche> {};
+
+TEST_P(Recherches, SortieExacte)
+{
+    const CasRecherche& cas = GetParam();
+    const Execution e = Resoudre(Grille(cas.lettres, cas.mots),
+                                 cas.sansDoublons ? QStringList{QStringLiteral("--sans-doublons")} : QStringList{});
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.sortie, std::string("Grille : Anonyme.\nEnigme : Un mot, mais lequel ?\n") + cas.resultat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, Recherches, ::testing::Values(
+    // Found first along the row, both readings tried at that cell.
+    CasRecherche{"UneLettreAvecDoublons", "AB\r\nBA\r\n", "A\r\n", false,
+                 "Trouv\xC3\xA9 : A 1 1 1 1 1\nTrouv\xC3\xA9 : A 1 1 1 1 1\n"
+                 "Marques :\n40\n00\nLettres restantes : BBA.\n"},
+    // Every cell of the letter: four kinds, each read both ways; the last mark is 6.
+    CasRecherche{"UneLettreSansDoublons", "AB\r\nBA\r\n", "A\r\n", true,
+                 "Trouv\xC3\xA9 : A 1 1 1 1 1\nTrouv\xC3\xA9 : A 1 1 1 1 1\n"
+                 "Trouv\xC3\xA9 : A 1 2 2 2 2\nTrouv\xC3\xA9 : A 1 2 2 2 2\n"
+                 "Trouv\xC3\xA9 : A 2 1 1 1 1\nTrouv\xC3\xA9 : A 2 1 1 1 1\n"
+                 "Trouv\xC3\xA9 : A 2 2 2 2 2\nTrouv\xC3\xA9 : A 2 2 2 2 2\n"
+                 "Trouv\xC3\xA9 : A 3 1 1 1 1\nTrouv\xC3\xA9 : A 3 1 1 1 1\n"
+                 "Trouv\xC3\xA9 : A 3 2 2 2 2\nTrouv\xC3\xA9 : A 3 2 2 2 2\n"
+                 "Trouv\xC3\xA9 : A 4 1 1 1 1\nTrouv\xC3\xA9 : A 4 1 1 1 1\n"
+                 "Trouv\xC3\xA9 : A 4 2 2 2 2\nTrouv\xC3\xA9 : A 4 2 2 2 2\n"
+                 "Marques :\n60\n06\nLettres restantes : BB.\n"},
+    CasRecherche{"Palindrome", "XELLE\r\nELLEX\r\n", "ELLE\r\n", false,
+                 "Trouv\xC3\xA9 : ELLE 1 2 1 5 1\nTrouv\xC3\xA9 : ELLE 1 2 1 5 1\n"
+                 "Marques :\n04444\n00000\nLettres restantes : XELLEX.\n"},
+    CasRecherche{"PalindromeSansDoublons", "XELLE\r\nELLEX\r\n", "ELLE\r\n", true,
+                 "Trouv\xC3\xA9 : ELLE 1 2 1 5 1\nTrouv\xC3\xA9 : ELLE 1 2 1 5 1\n"
+                 "Trouv\xC3\xA9 : ELLE 1 1 2 4 2\nTrouv\xC3\xA9 : ELLE 1 1 2 4 2\n"
+                 "Marques :\n04444\n44440\nLettres restantes : XX.\n"},
+    CasRecherche{"LigneEtColonneAvecDoublons", "ABC\r\nBXX\r\nCXX\r\n", "ABC\r\n", false,
+                 "Trouv\xC3\xA9 : ABC 1 1 1 3 1\n"
+                 "Marques :\n111\n000\n000\nLettres restantes : BXXCXX.\n"},
+    CasRecherche{"LigneEtColonneSansDoublons", "ABC\r\nBXX\r\nCXX\r\n", "ABC\r\n", true,
+                 "Trouv\xC3\xA9 : ABC 1 1 1 3 1\nTrouv\xC3\xA9 : ABC 2 1 1 1 3\n"
+                 "Marques :\n211\n200\n200\nLettres restantes : XXXX.\n"},
+    // A list that ends with an empty line and holds only empty entries.
+    CasRecherche{"ListeDeLignesVides", "AB\n", "\r\n\r\n", false,
+                 "Marques :\n00\nLettres restantes : AB.\n"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(LigneCommandeTest, ListeDeMotsChoisis)
+{
+    const std::string grille = Grille(Exemple, "CHAT\r\nTAC\r\nTSET\r\n");
+    Fichier("vide.txt", "");
+    Fichier("tac.txt", "TAC\n");
+
+    // An empty list shows the grid unsolved.
+    Execution e = Resoudre(grille, {QStringLiteral("--mots"), QString::fromStdString(dossier + "vide.txt")});
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.sortie, "Grille : Anonyme.\nEnigme : Un mot, mais lequel ?\n"
+                        "Marques :\n0000\n0000\n0000\nLettres restantes : A terminer.\n");
+
+    // Fewer words than the whole list: the remaining letters wait.
+    e = Resoudre(grille, {QStringLiteral("--mots"), QString::fromStdString(dossier + "tac.txt")});
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.sortie, "Grille : Anonyme.\nEnigme : Un mot, mais lequel ?\n"
+                        "Trouv\xC3\xA9 : TAC 2 1 1 1 3\n"
+                        "Marques :\n5000\n5000\n5000\nLettres restantes : A terminer.\n");
+}
+
+struct CasErreur {
+    const char* nom;
+    const char* lettres;  // nullptr: no letters file
+    const char* mots;
+    const char* erreur;   // after the folder for file errors
+};
+
+class Erreurs : public LigneCommandeTest, public ::testing::WithParamInterface<CasErreur> {};
+
+TEST_P(Erreurs, MessageFrancaisEtStatut1)
+{
+    const CasErreur& cas = GetParam();
+    if (cas.lettres)
+        Fichier("grille.QVT", cas.lettres);
+    Fichier("grille.QVM", cas.mots);
+    const Execution e = Resoudre(dossier + "grille.QVK");
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.sortie, "");
+    const std::string attendu = cas.erreur;
+    EXPECT_EQ(e.erreurs, attendu.starts_with("Ne peut") ? attendu + dossier + "grille.QVT\n" : attendu + "\n");
+}
+
+const std::string TropDeLignes = [] {
+    std::string s;
+    for (int i = 0; i < 51; ++i)
+        s += "ABC\r\n";
+    return s;
+}();
+const std::string LigneTropLongue = std::string(51, 'A') + "\r\n";
+const std::string CinquanteSurCinquante = [] {
+    std::string s;
+    for (int i = 0; i < 50; ++i)
+        s += std::string(50, 'A') + "\r\n";
+    return s;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Cas, Erreurs, ::testing::Values(
+    CasErreur{"FichierAbsent", nullptr, "A\r\n", "Ne peut ouvrir le fichier "},
+    CasErreur{"GrilleVide", "", "A\r\n", "La grille est vide : rien \xC3\xA0 rechercher."},
+    CasErreur{"ListeVide", "AB\r\n", "", "La liste des mots est vide : rien \xC3\xA0 rechercher."},
+    CasErreur{"CinquanteEtUneLignes", TropDeLignes.c_str(), "A\r\n",
+              "La grille ne peut pas d\xC3\xA9passer 50 lignes de 50 lettres."},
+    CasErreur{"CinquanteEtUneLettres", LigneTropLongue.c_str(), "A\r\n",
+              "La grille ne peut pas d\xC3\xA9passer 50 lignes de 50 lettres."}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(LigneCommandeTest, GrilleDeCinquanteSurCinquanteAcceptee)
+{
+    const Execution e = Resoudre(Grille(CinquanteSurCinquante, "B\r\n"));
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_NE(e.sortie.find("Non trouv\xC3\xA9 : B\n"), std::string::npos);
+}
+
+TEST_F(LigneCommandeTest, ListeDeMotsAbsente)
+{
+    const Execution e = Resoudre(Grille(Exemple, "CHAT\r\n"),
+                                 {QStringLiteral("--mots"), QString::fromStdString(dossier + "absente.txt")});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_EQ(e.erreurs, "Ne peut ouvrir le fichier " + dossier + "absente.txt\n");
+}
+
+TEST_F(LigneCommandeTest, MauvaisUsageDonneLeModeDEmploiEtStatut2)
+{
+    const std::string grille = Grille(Exemple, "CHAT\r\n");
+    const QString g = QString::fromStdString(grille);
+    for (const QStringList& arguments : {
+             QStringList{"--resoudre"},
+             QStringList{"--resoudre", g, "--inconnue"},
+             QStringList{"--resoudre", g, "--mots"},
+             QStringList{"--resoudre", g, "--mots", "--sans-doublons"},
+             QStringList{"--resoudre", g, "--resoudre", g},
+             QStringList{"--resoudre", g, g},
+             QStringList{"--sans-doublons", "--resoudre"},
+         }) {
+        const Execution e = Executer(arguments);
+        EXPECT_EQ(e.statut, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_TRUE(e.erreurs.starts_with("Usage : lexivane96 --resoudre FICHIER")) << e.erreurs;
+    }
+}
+
+} // namespace
+} // namespace lexivane
