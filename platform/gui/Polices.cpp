@@ -1,5 +1,6 @@
 #include "platform/gui/Polices.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -21,23 +22,24 @@ struct Correspondance {
     const char* Papier;
     // The face has no free copy; a bold face of the same kind stands in.
     bool Gras;
-    // The screen face comes from this file (the 96 dots-per-inch bitmap
-    // strikes); nullptr when the screen face is an outline face.
+    // The screen face comes from this file of fonts-wine; nullptr when the
+    // screen face is an outline face.
     const char* Fichier;
     // Where the bitmap face could not be loaded.
     const char* Secours;
 };
 
-// One file type per family: the .fon files hold the strikes the original
-// system used at 96 dots per inch; mixing in the .ttf strikes of the same
+// One file type per family: the .ttf files, whose bitmap strikes have the
+// right proportional advances here and are named by their cell heights (the
+// .fon files of the same faces render at fixed pitch). Two files of one
 // family would give fontconfig two faces to choose from.
 constexpr std::array<Correspondance, 6> Table = {{
     {"Arial", "Liberation Sans", "Liberation Sans", false, nullptr, "Liberation Sans"},
-    {"MS Sans Serif", "MS Sans Serif", "Liberation Sans", false, "sserife.fon", "Liberation Sans"},
-    {"Small Fonts", "Small Fonts", "Liberation Sans", false, "smalle.fon", "Liberation Sans"},
-    {"Fixedsys", "Fixedsys", "Liberation Mono", false, "vgafix.fon", "Liberation Mono"},
-    {"System", "System", "Liberation Sans", true, "vgasys.fon", "Liberation Sans"},
-    {"Chicago", "System", "Liberation Sans", true, "vgasys.fon", "Liberation Sans"},
+    {"MS Sans Serif", "MS Sans Serif", "Liberation Sans", false, "ms_sans_serif.ttf", "Liberation Sans"},
+    {"Small Fonts", "Small Fonts", "Liberation Sans", false, "small_fonts.ttf", "Liberation Sans"},
+    {"Fixedsys", "Fixedsys", "Liberation Mono", false, "fixedsys.ttf", "Liberation Mono"},
+    {"System", "System", "Liberation Sans", true, "system.ttf", "Liberation Sans"},
+    {"Chicago", "System", "Liberation Sans", true, "system.ttf", "Liberation Sans"},
 }};
 
 const QString FamilleParDefaut = QStringLiteral("Liberation Sans");
@@ -95,10 +97,12 @@ int EmPourCellule(const QFont& modele, int cellule)
 
 void InstallerPolices()
 {
-    static bool installees = false;
-    if (installees)
+    // Application fonts live as long as the application object.
+    static const QCoreApplication* installeesPour = nullptr;
+    if (installeesPour == QCoreApplication::instance())
         return;
-    installees = true;
+    installeesPour = QCoreApplication::instance();
+    FichiersCharges().clear();
 
     for (const auto& c : Table) {
         if (c.Fichier == nullptr)

@@ -85,7 +85,12 @@ TEST(Polices, LesFacesMatriciellesGardentLeursTailles)
     const QFont sansSerif = CreerPolice("MS Sans Serif", -11, false, false, SupportPolice::Ecran, false);
     EXPECT_EQ(QFontMetrics(sansSerif).height(), 13);
     const QFont petite = CreerPolice("Small Fonts", -9, false, false, SupportPolice::Ecran, false);
-    EXPECT_EQ(QFontInfo(petite).pixelSize(), 9);
+    EXPECT_EQ(QFontMetrics(petite).height(), 11);
+    const QFont systeme = CreerPolice("System", -13, false, false, SupportPolice::Ecran, false);
+    EXPECT_EQ(QFontMetrics(systeme).height(), 16);
+    // Proportional faces keep their own advances.
+    EXPECT_LT(QFontMetrics(sansSerif).horizontalAdvance(QLatin1Char('l')),
+              QFontMetrics(sansSerif).horizontalAdvance(QLatin1Char('M')));
 }
 
 TEST(Polices, LEcranNeLissePas)

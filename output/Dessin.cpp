@@ -1,0 +1,196 @@
+#include "output/Dessin.h"
+
+#include "engine/Modele.h"
+#include "engine/Traitement.h"
+#include "output/DessinSolution.h"
+#include "platform/core/Cp1252.h"
+#include "platform/gui/Canevas.h"
+#include "platform/gui/Polices.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace lexivane {
+
+namespace {
+
+const QColor FaceBouton(192, 192, 192);
+const QColor LumiereBouton(255, 255, 255);
+const QColor OmbreBouton(128, 128, 128);
+
+// The original screen's resolution: point sizes of the picture's letters are
+// converted with it, whatever this screen's.
+constexpr int PointsParPouceEcran = 96;
+
+// Before the first picture the scroll ranges are 10 pixels.
+constexpr int TailleInitiale = 10;
+constexpr int PasDefilement = 20;
+
+std::string& LegendeMemorisee()
+{
+    static std::string legende = ResteATerminer;
+    return legende;
+}
+
+// A bevel drawn as a raised top line: highlight above, shadow below.
+class LigneReleve : public QWidget {
+public:
+    explicit LigneReleve(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        peintre.fillRect(0, 0, width(), 1, LumiereBouton);
+        peintre.fillRect(0, 1, width(), 1, OmbreBouton);
+    }
+};
+
+// The remaining-letters label. Bitmap faces have no bold of their own here:
+// the text is struck twice, one pixel apart, as the original system made
+// its bold from a plain bitmap face.
+class EtiquetteReste : public QLabel {
+public:
+    explicit EtiquetteReste(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        peintre.setFont(font());
+        peintre.setPen(palette().color(QPalette::WindowText));
+        const int ligneDeBase = QFontMetrics(font()).ascent();
+        peintre.drawText(0, ligneDeBase, text());
+        if (font().bold() && !QFontInfo(font()).bold())
+            peintre.drawText(1, ligneDeBase, text());
+    }
+};
+
+} // namespace
+
+// The picture's surface inside the scrolled area: painting copies the bitmap.
+class TDessin::Surface : public QWidget {
+public:
+    Surface(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {}
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override
+    {
+        QPainter peintre(this);
+        peintre.drawImage(evenement->rect(), image_, evenement->rect());
+    }
+
+private:
+    const QImage& image_;
+};
+
+TDessin::TDessin(QWidget* parent) : QWidget(parent)
+{
+    InstallerPolices();
+    setWindowTitle(QStringLiteral("Solution."));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, FaceBouton);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(CreerPolice("Arial", -13, false, false, SupportPolice::Ecran, false));
+
+    defilement_ = new QScrollArea(this);
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(false);
+    defilement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    defilement_->viewport()->setPalette(palette);
+    defilement_->viewport()->setAutoFillBackground(true);
+    defilement_->horizontalScrollBar()->setSingleStep(PasDefilement);
+    defilement_->verticalScrollBar()->setSingleStep(PasDefilement);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(defilement_);
+
+    surface_ = new Surface(nullptr, imageSolution_);
+    surface_->resize(TailleInitiale, TailleInitiale);
+    defilement_->setWidget(surface_);
+
+    // The label and the bevel lie on the window, not on the picture: they
+    // stay whole when the picture is narrower, and follow the scrolling.
+    QWidget* vue = defilement_->viewport();
+    LReste = new EtiquetteReste(vue);
+    LReste->setTextFormat(Qt::PlainText);
+    LReste->setWordWrap(false);
+    LReste->setAttribute(Qt::WA_TranslucentBackground);
+    LReste->setAutoFillBackground(false);
+    LReste->setFont(CreerPolice("MS Sans Serif", -13, true, false, SupportPolice::Ecran, false));
+    QPalette paletteReste = LReste->palette();
+    paletteReste.setColor(QPalette::WindowText, Qt::white);
+    LReste->setPalette(paletteReste);
+    LReste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LReste->setText(DepuisCp1252(ResteATerminer));
+    Deco1 = new LigneReleve(vue);
+    auto placer = [this] {
+        const int dx = defilement_->horizontalScrollBar()->value();
+        const int dy = defilement_->verticalScrollBar()->value();
+        LReste->setGeometry(24 - dx, 4 - dy, 1000, 19);
+        Deco1->setGeometry(25 - dx, 22 - dy, 277, 3);
+    };
+    placer();
+    connect(defilement_->horizontalScrollBar(), &QScrollBar::valueChanged, this, placer);
+    connect(defilement_->verticalScrollBar(), &QScrollBar::valueChanged, this, placer);
+    LReste->raise();
+    Deco1->raise();
+}
+
+TDessin::~TDessin()
+{
+    LegendeMemorisee() = LegendeReste();
+}
+
+void TDessin::Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide)
+{
+    const QSize taille = TailleSolution(tousMots.size(), motsRechercheVide);
+    imageSolution_ = QImage(taille, QImage::Format_RGB32);
+    imageSolution_.fill(FaceBouton);
+    {
+        QPainter peintre(&imageSolution_);
+        Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
+        DessinerSolution(canevas, ParametresEcran(), tousMots, motsRechercheVide);
+    }
+    surface_->resize(taille);
+    LegendeMemorisee() = LegendeReste();
+    LReste->raise();
+    Deco1->raise();
+    surface_->repaint();
+    repaint();
+}
+
+QImage TDessin::ImageAffichee() const
+{
+    QImage image = imageSolution_.isNull()
+                       ? QImage(TailleInitiale, TailleInitiale, QImage::Format_RGB32)
+                       : imageSolution_.copy();
+    if (imageSolution_.isNull())
+        image.fill(FaceBouton);
+    QPainter peintre(&image);
+    LReste->render(&peintre, QPoint(24, 4), QRegion(), QWidget::DrawChildren);
+    Deco1->render(&peintre, QPoint(25, 22), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+std::string TDessin::LegendeReste() const
+{
+    return VersCp1252(LReste->text());
+}
+
+const std::string& DerniereLegendeReste()
+{
+    return LegendeMemorisee();
+}
+
+} // namespace lexivane

@@ -1,0 +1,72 @@
+#pragma once
+// The one drawing routine of the solved grid, shared by the solution window
+// and the printed sheet: each passes its own values (fonts in points or in
+// pixels, border colours, band reach and pen, list layout).
+#include "platform/gui/Canevas.h"
+
+#include <QColor>
+#include <QSize>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+
+enum class DispositionListe {
+    Ecran,  // columns beside the grid, below the top of the picture
+    Pages,  // columns below the grid, running onto further pages
+};
+
+// What a printed sheet adds to the drawing: the texts above the grid, drawn
+// once the bands are done, and the pages the word list runs onto.
+class FeuilleImprimee {
+public:
+    virtual ~FeuilleImprimee() = default;
+    virtual void TextesAuDessus(Canevas& canevas) = 0;
+    virtual void NouvellePage() = 0;
+    virtual int LargeurPage() const = 0;
+    virtual int HauteurPage() const = 0;
+};
+
+struct ParametresDessin {
+    // The background is filled with `Fond` on screen only; paper stays white.
+    // Text boxes are drawn in `Fond` on both.
+    bool PeindreFond = true;
+    QColor Fond{192, 192, 192};
+    QColor BordHautGauche{0, 0, 0};
+    QColor BordBasDroite{255, 255, 255};
+    // The half cell of the letter and band formulas.
+    int DemiCase = 10;
+    // Screen letters are sized in points (TC div 2, TC div 3); printed ones
+    // in pixel cell heights (TC - 10, HC).
+    bool LettresEnPoints = true;
+    // How far diagonal band ends reach past their cells, the pen width of
+    // the bands and strike-through lines, and the diagonal band colour.
+    int PorteeDiagonale = 3;
+    int EpaisseurBandes = 1;
+    QColor CouleurDiagonales{0, 255, 0};
+    DispositionListe Liste = DispositionListe::Ecran;
+};
+
+// The solution window's values for the current metrics.
+ParametresDessin ParametresEcran();
+// The printed sheet's values; the metrics must already hold the print scale.
+ParametresDessin ParametresPapier();
+
+// The solution picture's size for the current model and metrics. With no
+// line in MotsRecherche, NbMots is first set to the number of lines of
+// TousMots, so that the size leaves room for that list.
+QSize TailleSolution(std::size_t nbLignesTousMots, bool motsRechercheVide);
+
+// Draws the solved grid from LeModele() and LesMetriques(): grid rules,
+// border, letters by mark, a band around each placement, the word list with
+// the found words struck through. On screen, with no line in MotsRecherche
+// (`motsRechercheVide`), this is display-only mode: NbMots is set to 0 and
+// the lines of TousMots (`tousMots`, code page 1252) are listed unstruck.
+// Paper needs `feuille` for its texts and pages; its list is MotsEnCours as
+// the print command left it.
+void DessinerSolution(Canevas& canevas, const ParametresDessin& parametres,
+                      const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                      FeuilleImprimee* feuille = nullptr);
+
+} // namespace lexivane
