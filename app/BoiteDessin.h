@@ -1,0 +1,25 @@
+#pragma once
+// A paint box: a plain surface whose owner paints it on every paint event.
+#include <QPainter>
+#include <QWidget>
+
+#include <functional>
+
+namespace lexivane {
+
+class TBoiteDessin : public QWidget {
+public:
+    explicit TBoiteDessin(QWidget* parent) : QWidget(parent) {}
+
+    std::function<void(QPainter& canevas)> SurPeinture;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter canevas(this);
+        if (SurPeinture)
+            SurPeinture(canevas);
+    }
+};
+
+} // namespace lexivane

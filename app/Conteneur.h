@@ -1,0 +1,191 @@
+#pragma once
+// The main window: the top band of editors, options and search buttons over
+// the multiple-document area that holds the solution window. Its handlers
+// carry the names of the controls and events they serve.
+#include "app/BoiteDessin.h"
+#include "app/BoutonGlyphe.h"
+#include "app/Biseau.h"
+#include "app/CaseACocher.h"
+#include "app/Memo.h"
+#include "app/Panneau.h"
+#include "engine/Traitement.h"
+#include "library/Grille.h"
+#include "library/Librairie.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace lexivane {
+
+class TDessin;
+
+class TConteneur : public QMainWindow, private EnvironnementRecherche {
+public:
+    explicit TConteneur(QWidget* parent = nullptr);
+    ~TConteneur() override;
+
+    // The controls, in the order of the form.
+    TBiseau* Bevel1 = nullptr;
+    QLabel* Text = nullptr;
+    TPanneau* Panel1 = nullptr;
+    TBoiteDessin* fond = nullptr;
+    QLabel* AProp = nullptr;
+    TBiseau* Bevel8 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label7 = nullptr;
+    TBiseau* Bevel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label5 = nullptr;
+    TBoutonGlyphe* Liste = nullptr;
+    TBoutonGlyphe* Tout = nullptr;
+    TCaseACocher* Avertir = nullptr;
+    TCaseACocher* Gros = nullptr;
+    QComboBox* Grilles = nullptr;
+    TCaseACocher* Doublons = nullptr;
+    TPanneau* PEnigme = nullptr;
+    TMemo* Enigme = nullptr;
+    TPanneau* PGrille = nullptr;
+    TMemo* Cases = nullptr;
+    TBoutonGlyphe* EffGrille = nullptr;
+    TPanneau* PListe = nullptr;
+    TMemo* TousMots = nullptr;
+    TBoutonGlyphe* SelectionMots = nullptr;
+    TBoutonGlyphe* EffListe = nullptr;
+    TPanneau* PMots = nullptr;
+    TMemo* MotsRecherche = nullptr;
+    TBoutonGlyphe* EffRech = nullptr;
+    TPanneau* PAvance = nullptr;
+    TBiseau* Avancement1 = nullptr;
+    QLabel* Image4 = nullptr;
+    TBiseau* Bevel14 = nullptr;
+    TPanneau* Avancement = nullptr;
+    TPanneau* Mot = nullptr;
+    QFileDialog* Ouvrir = nullptr;
+    // The multiple-document area below the top band.
+    QMdiArea* ClientMDI = nullptr;
+
+    QAction* M_NouvelleGrille = nullptr;
+    QAction* M_ChargerGrille = nullptr;
+    QAction* M_SauverGrille = nullptr;
+    QAction* MConfigurer = nullptr;
+    QAction* M_ImprimerGrille = nullptr;
+    QAction* M_Quitter = nullptr;
+    QAction* M_Aide = nullptr;
+
+    // The one solution window, while it exists.
+    QPointer<TDessin> Dessin;
+
+    // The grids of the library folder, as the last scan found them.
+    lexivane::Librairie Librairie;
+
+    // How `Ouvrir` is shown: true when the user confirmed a file. Tests
+    // replace it to answer without a modal loop.
+    std::function<bool(QFileDialog& dialogue)> MontrerOuvrir;
+
+    // Commands of the top band and the menu.
+    void ToutClick(QObject* sender = nullptr);
+    void ListeClick(QObject* sender = nullptr);
+    void SelectionMotsClick(QObject* sender = nullptr);
+    void EffGrilleClick(QObject* sender = nullptr);
+    void EffListeClick(QObject* sender = nullptr);
+    void EffRechClick(QObject* sender = nullptr);
+    void GrosClick(QObject* sender = nullptr);
+    void CasesDblClick(QObject* sender = nullptr);
+    void TousMotsDblClick(QObject* sender = nullptr);
+    void MotsRechercheDblClick(QObject* sender = nullptr);
+    void EnigmeDblClick(QObject* sender = nullptr);
+    void CasesKeyPress(QObject* sender, QChar& touche);
+    void TousMotsKeyPress(QObject* sender, QChar& touche);
+    void MotsRechercheKeyPress(QObject* sender, QChar& touche);
+    void M_QuitterClick(QObject* sender = nullptr);
+    void M_AideClick(QObject* sender = nullptr);
+    void MConfigurerClick(QObject* sender = nullptr);
+    void M_ImprimerGrilleClick(QObject* sender = nullptr);
+    void FondPaint(QPainter& canevas);
+
+    // The grid library.
+    void ListeFichiers();
+    void GrillesClick(QObject* sender = nullptr);
+    void ChargerGrille(const std::string& nomFichier);
+    void M_NouvelleGrilleClick(QObject* sender = nullptr);
+    void M_ChargerGrilleClick(QObject* sender = nullptr);
+    void M_SauverGrilleClick(QObject* sender = nullptr);
+
+    // The word search over the editors' text, with this window's progress band.
+    void Traitement(QObject* sender = nullptr);
+    // True while a search runs: the commands that could re-enter it are off.
+    bool RechercheEnCours() const { return rechercheEnCours_; }
+
+    // The grid in the editors, and back.
+    Grille GrilleActuelle() const;
+    void AfficherGrille(const Grille& grille);
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void ConstruireBandeau();
+    void ConstruirePanneaux();
+    void ConstruireAvancement();
+    void ConstruireMenu();
+    void ConstruireOrdreTabulation();
+    void PlacerZoneMDI();
+
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormCloseQuery(bool& peutFermer);
+    void FormDestroy();
+
+    // Start-up splash, about box and thanks window.
+    void OuvrirAvancementDemarrage();
+    void PositionAvancementDemarrage(int position);
+    void FermerAvancementDemarrage();
+    void MontrerAProposDe();
+    void MontrerRemerciements();
+
+    void LireReglagesCreation();
+    void LireReglagesAffichage();
+    void EcrireReglages();
+
+    void LancerRecherche(const std::vector<std::string>& mots);
+    void CreerDessinSiAucun();
+    void ActiverCommandes(bool actives);
+    // Runs a command; an error it raises ends it in the program's error box.
+    void Executer(const std::function<void()>& commande);
+    void ConstruireOuvrir();
+
+    // What the search shows and asks for.
+    int LargeurCadreAvancement() const override;
+    void MontrerAvancement() override;
+    void CacherAvancement() override;
+    void LargeurAvancement(int largeur) override;
+    void LegendeMot(const std::string& legende) override;
+    void TraiterMessages() override;
+    void Annoncer(const std::string& texte) override;
+    void LegendeReste(const std::string& legende) override;
+    void Dessiner() override;
+
+    // The file name the dialog keeps from one use to the next.
+    QString nomOuvrir_;
+    bool rechercheEnCours_ = false;
+    bool dejaMontree_ = false;
+};
+
+} // namespace lexivane

@@ -1,0 +1,279 @@
+// The controls of the main window, placed in pixels as the form lays them
+// out: the top band does not reflow.
+#include "app/Conteneur.h"
+
+#include "app/Couleurs.h"
+#include "platform/gui/Polices.h"
+
+#include <QMenuBar>
+
+namespace lexivane {
+
+namespace {
+
+QFont Police(const char* nom, int hauteurCaractere)
+{
+    return CreerPolice(nom, -hauteurCaractere, false, false, SupportPolice::Ecran, false);
+}
+
+QPixmap Image(const char* nom)
+{
+    return QPixmap(QStringLiteral(":/images/%1").arg(QLatin1String(nom)));
+}
+
+// "Small Fonts" labels are white, the Arial ones black; all transparent over
+// the tiled band.
+QLabel* Etiquette(QWidget* parent, const QRect& bornes, const QString& texte, bool petite)
+{
+    auto* etiquette = new QLabel(texte, parent);
+    etiquette->setGeometry(bornes);
+    etiquette->setFont(petite ? Police("Small Fonts", 9) : Police("Arial", 11));
+    QPalette palette = etiquette->palette();
+    palette.setColor(QPalette::WindowText, petite ? Qt::white : Qt::black);
+    etiquette->setPalette(palette);
+    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return etiquette;
+}
+
+TBoutonGlyphe* Bouton(QWidget* parent, const QRect& bornes, const QString& texte, const QString& bulle,
+                      const char* glyphe, int espacement)
+{
+    auto* bouton = new TBoutonGlyphe(parent);
+    bouton->setGeometry(bornes);
+    bouton->setText(texte);
+    bouton->setToolTip(bulle);
+    bouton->setFont(Police("MS Sans Serif", 11));
+    bouton->Glyphe(Image(glyphe));
+    bouton->Espacement(espacement);
+    return bouton;
+}
+
+TCaseACocher* Case(QWidget* parent, const QRect& bornes, const QString& bulle)
+{
+    auto* boite = new TCaseACocher(parent);
+    boite->setGeometry(bornes);
+    boite->setToolTip(bulle);
+    return boite;
+}
+
+TPanneau* Panneau(QWidget* parent, const QRect& bornes, BiseauPanneau biseau)
+{
+    auto* panneau = new TPanneau(parent);
+    panneau->setGeometry(bornes);
+    panneau->BiseauExterieur(biseau);
+    return panneau;
+}
+
+TMemo* Memo(TPanneau* panneau, const QFont& police, const QString& bulle, bool barreVerticale)
+{
+    auto* memo = new TMemo(panneau);
+    memo->setFont(police);
+    memo->setToolTip(bulle);
+    memo->setVerticalScrollBarPolicy(barreVerticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panneau->RemplirAvec(memo);
+    return memo;
+}
+
+QLabel* Icone(QWidget* parent, const QRect& bornes)
+{
+    auto* image = new QLabel(parent);
+    image->setGeometry(bornes);
+    image->setPixmap(Image("icone.png"));
+    image->setScaledContents(true);
+    image->setAlignment(Qt::AlignCenter);
+    image->setToolTip(QStringLiteral("A Propos de..."));
+    return image;
+}
+
+const QString BulleAvertir = QStringLiteral("Avertir lors de la découverte de chaque mot.");
+const QString BulleGros = QStringLiteral("Grilles de grande taille.");
+const QString BulleDoublons = QStringLiteral("Ne marquer que la première occurrence de chaque mot.");
+const QString BulleAvancement = QStringLiteral("Avancement de la recherche.");
+
+} // namespace
+
+void TConteneur::ConstruireBandeau()
+{
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, CouleurEspaceTravail);
+    client->setPalette(palette);
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    Bevel1 = new TBiseau(client, FormeBiseau::LigneHaut);
+    Text = new QLabel(client);
+    Text->setGeometry(1, 102, 32, 32);
+    Text->setPixmap(Image("texture.png"));
+
+    ClientMDI = new QMdiArea(client);
+    ClientMDI->setBackground(CouleurEspaceTravail);
+    ClientMDI->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ClientMDI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ClientMDI->setFrameShape(QFrame::NoFrame);
+
+    Panel1 = Panneau(client, QRect(0, 2, 0, 97), BiseauPanneau::Aucun);
+    Panel1->LegendeAGauche(true);
+    fond = new TBoiteDessin(Panel1);
+    Panel1->RemplirAvec(fond);
+    fond->SurPeinture = [this](QPainter& canevas) { FondPaint(canevas); };
+
+    AProp = Icone(Panel1, QRect(39, 4, 32, 32));
+    Bevel8 = new TBiseau(Panel1, FormeBiseau::LigneGauche, StyleBiseau::Releve);
+    Bevel8->setGeometry(425, 54, 5, 27);
+    Label3 = Etiquette(Panel1, QRect(21, 54, 71, 25), QStringLiteral("Avertir de la découverte."), false);
+    // Two lines in its 25 pixels, as the caption fits nowhere on one.
+    Label3->setWordWrap(true);
+    Label3->setToolTip(BulleAvertir);
+    Label4 = Etiquette(Panel1, QRect(21, 37, 78, 14), QStringLiteral("Grandes lettres."), false);
+    Label4->setToolTip(BulleGros);
+    Label6 = Etiquette(Panel1, QRect(113, 56, 58, 11), QStringLiteral("Grille chargée."), true);
+    Label9 = Etiquette(Panel1, QRect(319, 58, 33, 11), QStringLiteral("Enigme."), true);
+    Label7 = Etiquette(Panel1, QRect(113, 4, 65, 11), QStringLiteral("Liste des grilles."), true);
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Bevel2 = new TBiseau(Panel1, FormeBiseau::LigneBas);
+    Bevel2->setGeometry(0, 93, 641, 5);
+    Label1 = Etiquette(Panel1, QRect(362, 4, 102, 11), QStringLiteral("Liste des mots à trouver."), true);
+    Label2 = Etiquette(Panel1, QRect(490, 4, 70, 11), QStringLiteral("Mots à chercher."), true);
+    Label5 = Etiquette(Panel1, QRect(21, 80, 84, 14), QStringLiteral("Ignorer doublons."), false);
+    Label5->setToolTip(BulleDoublons);
+
+    Liste = Bouton(Panel1, QRect(489, 63, 128, 25), QStringLiteral("&Rechercher liste."),
+                   QStringLiteral("Chercher un ou plusieurs mots dans la grille."), "main-gauche.png", 1);
+    Tout = Bouton(Panel1, QRect(360, 63, 129, 25), QStringLiteral("&Tout rechercher."),
+                  QStringLiteral("Résoudre la grille."), "reessayer.png", 1);
+    Avertir = Case(Panel1, QRect(5, 53, 13, 16), BulleAvertir);
+    Gros = Case(Panel1, QRect(5, 37, 13, 16), BulleGros);
+
+    Grilles = new QComboBox(Panel1);
+    Grilles->setGeometry(113, 15, 238, 21);
+    Grilles->setEditable(true);
+    Grilles->setInsertPolicy(QComboBox::NoInsert);
+    Grilles->setMaxVisibleItems(10);
+    Grilles->setFont(Police("MS Sans Serif", 11));
+    Grilles->setEditText(QStringLiteral("Aucune grille chargée."));
+    Grilles->setToolTip(QStringLiteral("Ouvrir une grille."));
+
+    Doublons = Case(Panel1, QRect(5, 79, 13, 16), BulleDoublons);
+    Doublons->setChecked(true);
+
+    connect(Liste, &QAbstractButton::clicked, this, [this] { Executer([this] { ListeClick(Liste); }); });
+    connect(Tout, &QAbstractButton::clicked, this, [this] { Executer([this] { ToutClick(Tout); }); });
+    connect(Gros, &QCheckBox::stateChanged, this, [this] { Executer([this] { GrosClick(Gros); }); });
+    connect(Grilles, &QComboBox::activated, this, [this] { Executer([this] { GrillesClick(Grilles); }); });
+}
+
+void TConteneur::ConstruirePanneaux()
+{
+    QWidget* client = centralWidget();
+
+    PEnigme = Panneau(client, QRect(113, 71, 240, 17), BiseauPanneau::Enfonce);
+    Enigme = Memo(PEnigme, Police("MS Sans Serif", 11), QStringLiteral("Enigme."), true);
+    Enigme->SurDoubleClic = [this] { EnigmeDblClick(Enigme); };
+
+    PGrille = Panneau(client, QRect(113, 38, 240, 17), BiseauPanneau::Releve);
+    Cases = Memo(PGrille, Police("Fixedsys", 12), QStringLiteral("Editer la grille en cours."), false);
+    Cases->SurDoubleClic = [this] { CasesDblClick(Cases); };
+    Cases->SurTouche = [this](QChar& touche) { CasesKeyPress(Cases, touche); };
+    EffGrille = Bouton(PGrille, QRect(219, -2, 23, 22), {}, QStringLiteral("Effacer la grille."), "main-crayon.png", 2);
+
+    PListe = Panneau(client, QRect(360, 18, 129, 46), BiseauPanneau::Releve);
+    TousMots = Memo(PListe, Police("Small Fonts", 9), QStringLiteral("Liste des mots à découvrir."), true);
+    TousMots->SurDoubleClic = [this] { TousMotsDblClick(TousMots); };
+    TousMots->SurTouche = [this](QChar& touche) { TousMotsKeyPress(TousMots, touche); };
+    SelectionMots = Bouton(PListe, QRect(92, 1, 22, 22), {},
+                           QStringLiteral("Ajouter la sélection à la liste des mots à rechercher."),
+                           "main-gauche.png", 4);
+    EffListe = Bouton(PListe, QRect(92, 23, 22, 22), {}, QStringLiteral("Effacer la liste des mots à découvrir."),
+                      "main-crayon.png", 4);
+
+    PMots = Panneau(client, QRect(490, 18, 127, 46), BiseauPanneau::Releve);
+    MotsRecherche = Memo(PMots, Police("Small Fonts", 9), QStringLiteral("Liste des mots à rechercher."), true);
+    MotsRecherche->SurDoubleClic = [this] { MotsRechercheDblClick(MotsRecherche); };
+    MotsRecherche->SurTouche = [this](QChar& touche) { MotsRechercheKeyPress(MotsRecherche, touche); };
+    EffRech = Bouton(PMots, QRect(90, 1, 22, 44), {}, QStringLiteral("Effacer la liste des mots à rechercher."),
+                     "main-crayon.png", 4);
+
+    // The buttons lie over the memos that fill their panels.
+    for (QWidget* bouton : {static_cast<QWidget*>(EffGrille), static_cast<QWidget*>(SelectionMots),
+                            static_cast<QWidget*>(EffListe), static_cast<QWidget*>(EffRech)})
+        bouton->raise();
+
+    connect(EffGrille, &QAbstractButton::clicked, this, [this] { EffGrilleClick(EffGrille); });
+    connect(SelectionMots, &QAbstractButton::clicked, this, [this] { SelectionMotsClick(SelectionMots); });
+    connect(EffListe, &QAbstractButton::clicked, this, [this] { EffListeClick(EffListe); });
+    connect(EffRech, &QAbstractButton::clicked, this, [this] { EffRechClick(EffRech); });
+}
+
+void TConteneur::ConstruireAvancement()
+{
+    PAvance = Panneau(centralWidget(), QRect(0, 2, 750, 98), BiseauPanneau::Aucun);
+    Avancement1 = new TBiseau(PAvance, FormeBiseau::Boite);
+    Avancement1->setGeometry(244, 38, 222, 21);
+    Avancement1->setToolTip(BulleAvancement);
+    Avancement1->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    Image4 = Icone(PAvance, QRect(12, 31, 32, 32));
+    Bevel14 = new TBiseau(PAvance, FormeBiseau::LigneBas);
+    Bevel14->setGeometry(0, 97, 650, 2);
+    Avancement = Panneau(PAvance, QRect(245, 39, 0, 19), BiseauPanneau::Releve);
+    Avancement->Couleur(CouleurGrise);
+    Avancement->LegendeAGauche(true);
+    Avancement->setToolTip(BulleAvancement);
+    Mot = Panneau(PAvance, QRect(59, 38, 182, 21), BiseauPanneau::Enfonce);
+    Mot->LegendeAGauche(true);
+    Mot->Legende(QStringLiteral(" Impression en cours..."));
+    PAvance->hide();
+}
+
+void TConteneur::ConstruireMenu()
+{
+    QMenuBar* barre = menuBar();
+    barre->setFont(Police("MS Sans Serif", 11));
+    const auto entree = [this](QMenu* menu, const QString& texte, const QKeySequence& raccourci,
+                               void (TConteneur::*gestionnaire)(QObject*)) {
+        QAction* action = menu->addAction(texte);
+        action->setShortcut(raccourci);
+        connect(action, &QAction::triggered, this,
+                [this, action, gestionnaire] { Executer([this, action, gestionnaire] { (this->*gestionnaire)(action); }); });
+        return action;
+    };
+
+    QMenu* fichiers = barre->addMenu(QStringLiteral("&Fichiers"));
+    M_NouvelleGrille = entree(fichiers, QStringLiteral("&Nouvelle grille"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                              &TConteneur::M_NouvelleGrilleClick);
+    M_ChargerGrille = entree(fichiers, QStringLiteral("&Charger une grille"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                             &TConteneur::M_ChargerGrilleClick);
+    M_SauverGrille = entree(fichiers, QStringLiteral("&Sauver la grille"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                            &TConteneur::M_SauverGrilleClick);
+    fichiers->addSeparator();
+    MConfigurer = entree(fichiers, QStringLiteral("&Configurer l'imprimante"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                         &TConteneur::MConfigurerClick);
+    M_ImprimerGrille = entree(fichiers, QStringLiteral("&Imprimer la grille"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                              &TConteneur::M_ImprimerGrilleClick);
+    fichiers->addSeparator();
+    M_Quitter = entree(fichiers, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                       &TConteneur::M_QuitterClick);
+
+    QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
+    M_Aide = entree(aide, QStringLiteral("&Aide"), QKeySequence(Qt::Key_F1), &TConteneur::M_AideClick);
+}
+
+void TConteneur::ConstruireOrdreTabulation()
+{
+    QWidget* const ordre[] = {Liste, Tout, Avertir, Gros, Grilles, Doublons, Cases, EffGrille,
+                              Enigme, TousMots, SelectionMots, EffListe, MotsRecherche, EffRech};
+    for (std::size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+void TConteneur::PlacerZoneMDI()
+{
+    const QWidget* client = centralWidget();
+    Bevel1->setGeometry(0, 0, client->width(), 2);
+    Panel1->setGeometry(0, 2, client->width(), 97);
+    ClientMDI->setGeometry(0, 99, client->width(), std::max(0, client->height() - 99));
+}
+
+} // namespace lexivane

@@ -1,0 +1,186 @@
+// The grid library as the main window serves it: the list of the library's
+// grids, loading a grid (and copying it into the library), the new-grid and
+// save commands with the dialog `Ouvrir`.
+#include "app/Conteneur.h"
+
+#include "library/CheminGrille.h"
+#include "library/FichiersGrille.h"
+#include "output/Dessin.h"
+#include "platform/core/BoiteMessage.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/EnumerationFichiers.h"
+
+#include <QCollator>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace lexivane {
+
+namespace {
+
+const QString GrilleInexistante = QStringLiteral("Cette grille n'existe pas.");
+const QString QuestionAjouter = QStringLiteral("Voulez-vous ajouter cette grille dans la librairie ?");
+const QString QuestionRemplacer =
+    QStringLiteral("Cette grille existe déjà. Voulez-vous l'effacer et la remplacer par la grille actuelle ?");
+
+bool FichierExiste(const std::filesystem::path& fichier)
+{
+    std::error_code erreur;
+    return std::filesystem::is_regular_file(fichier, erreur);
+}
+
+// Saving replaces all three files of a base, so any one of them that exists,
+// whatever the case of its extension, is a grid the user would lose.
+bool UnFichierDeLaGrilleExiste(const std::string& nom)
+{
+    if (FichierExiste(nom))
+        return true;
+    const std::string base = BaseGrille(nom);
+    for (const std::string& extension : {ExtensionDescription, ExtensionLettres, ExtensionMots})
+        if (TrouverFichier(base + extension))
+            return true;
+    return false;
+}
+
+const QString FiltreDescriptions = QStringLiteral("Grilles (*.QVK)");
+const QString FiltreGrilles = QStringLiteral("Grilles (*.QVT)");
+
+} // namespace
+
+Grille TConteneur::GrilleActuelle() const
+{
+    return Grille{Cases->Lignes(), TousMots->Lignes(), VersCp1252(Grilles->currentText()), Enigme->Texte()};
+}
+
+void TConteneur::AfficherGrille(const Grille& grille)
+{
+    Cases->RemplacerLignes(grille.Cases);
+    TousMots->RemplacerLignes(grille.TousMots);
+    Grilles->setEditText(DepuisCp1252(grille.NomLong));
+    Enigme->DefinirTexte(grille.Enigme);
+}
+
+void TConteneur::ListeFichiers()
+{
+    Librairie = ListerLibrairie(DossierLibrairie());
+
+    QStringList noms;
+    for (const EntreeLibrairie& entree : Librairie)
+        noms << DepuisCp1252(entree.NomLong);
+    QCollator collation(QLocale(QLocale::French, QLocale::France));
+    collation.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(noms.begin(), noms.end(),
+                     [&](const QString& a, const QString& b) { return collation.compare(a, b) < 0; });
+
+    // The list changes, the text typed or loaded stays; and no item is
+    // chosen until the user chooses one.
+    const QString texte = Grilles->currentText();
+    const QSignalBlocker silence(Grilles);
+    Grilles->clear();
+    Grilles->addItems(noms);
+    Grilles->setCurrentIndex(-1);
+    Grilles->setEditText(texte);
+}
+
+void TConteneur::GrillesClick(QObject*)
+{
+    if (Grilles->currentIndex() < 0 && Grilles->count() > 0)
+        Grilles->setCurrentIndex(0);
+    fond->update();
+    if (Grilles->currentIndex() < 0)
+        return;
+    if (const EntreeLibrairie* entree = ChercherNomLong(Librairie, VersCp1252(Grilles->itemText(Grilles->currentIndex()))))
+        ChargerGrille(entree->Fichier.string());
+}
+
+void TConteneur::ChargerGrille(const std::string& nomFichier)
+{
+    if (rechercheEnCours_)
+        return;
+    if (nomFichier.empty() || !FichierExiste(nomFichier)) {
+        BoiteMessage(GrilleInexistante);
+        return;
+    }
+    AfficherGrille(LireGrille(nomFichier));
+
+    const QString dossier = QString::fromStdString(DossierFichier(nomFichier)).toUpper();
+    const QString librairie = QString::fromStdString(DossierLibrairie().string()).toUpper();
+    if (dossier != librairie
+        && BoiteMessage(QuestionAjouter, BoutonsMessage::OuiNon, IconeMessage::Question) == ReponseMessage::Oui) {
+        const std::string nom = std::filesystem::path(nomFichier).filename().string();
+        EcrireGrille(DossierLibrairie() / BaseGrille(nom), GrilleActuelle());
+        ListeFichiers();
+    }
+
+    MotsRecherche->clear();
+    ListeClick();
+}
+
+void TConteneur::M_NouvelleGrilleClick(QObject*)
+{
+    if (!Dessin.isNull()) {
+        QWidget* fenetre = Dessin->parentWidget();
+        if (auto* sousFenetre = qobject_cast<QMdiSubWindow*>(fenetre)) {
+            ClientMDI->removeSubWindow(sousFenetre);
+            delete sousFenetre;
+        }
+        delete Dessin.data();
+        Dessin.clear();
+    }
+    Cases->clear();
+    TousMots->clear();
+    MotsRecherche->clear();
+    Grilles->setEditText(QString());
+    Enigme->clear();
+}
+
+void TConteneur::ConstruireOuvrir()
+{
+    Ouvrir = new QFileDialog(this);
+    // Qt's own dialog, the same on every desktop, and one tests can drive.
+    Ouvrir->setOption(QFileDialog::DontUseNativeDialog);
+    Ouvrir->setFileMode(QFileDialog::AnyFile);
+    Ouvrir->setAcceptMode(QFileDialog::AcceptOpen);
+    Ouvrir->setDefaultSuffix(QStringLiteral("QVP"));
+    Ouvrir->setNameFilter(FiltreGrilles);
+    Ouvrir->setWindowTitle(QStringLiteral("Ouvrir"));
+    MontrerOuvrir = [](QFileDialog& dialogue) { return dialogue.exec() == QDialog::Accepted; };
+}
+
+void TConteneur::M_ChargerGrilleClick(QObject*)
+{
+    // The description files first: one per grid, named like the grid.
+    Ouvrir->setDirectory(QString::fromStdString(DossierLibrairie().string()));
+    Ouvrir->setNameFilters({FiltreDescriptions, FiltreGrilles});
+    Ouvrir->selectNameFilter(FiltreDescriptions);
+    Ouvrir->selectFile(QString());
+    const bool confirme = MontrerOuvrir(*Ouvrir) && !Ouvrir->selectedFiles().isEmpty();
+    Ouvrir->setNameFilter(FiltreGrilles);
+    if (!confirme)
+        return;
+    nomOuvrir_ = Ouvrir->selectedFiles().constFirst();
+    ChargerGrille(nomOuvrir_.toStdString());
+}
+
+void TConteneur::M_SauverGrilleClick(QObject*)
+{
+    Ouvrir->setDirectory(QString::fromStdString(DossierLibrairie().string()));
+    Ouvrir->selectFile(nomOuvrir_);
+    try {
+        if (MontrerOuvrir(*Ouvrir) && !Ouvrir->selectedFiles().isEmpty()) {
+            nomOuvrir_ = Ouvrir->selectedFiles().constFirst();
+            const std::string nom = nomOuvrir_.toStdString();
+            if (!UnFichierDeLaGrilleExiste(nom)
+                || BoiteMessage(QuestionRemplacer, BoutonsMessage::OuiNon, IconeMessage::Question)
+                       == ReponseMessage::Oui)
+                EcrireGrille(BaseGrille(nom), GrilleActuelle());
+        }
+    } catch (...) {
+        ListeFichiers();
+        throw;
+    }
+    ListeFichiers();
+}
+
+} // namespace lexivane

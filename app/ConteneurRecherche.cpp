@@ -1,0 +1,116 @@
+// The word search as the main window runs it: the editors' text goes to the
+// engine, which reports through the progress band, the announcements, the
+// remaining-letters line and the solution window.
+#include "app/Conteneur.h"
+
+#include "engine/Modele.h"
+#include "output/Dessin.h"
+#include "platform/core/BoiteMessage.h"
+#include "platform/core/Cp1252.h"
+
+#include <QCoreApplication>
+
+namespace lexivane {
+
+namespace {
+
+// Puts the window back as it was before the search, even when the search
+// ends with an error.
+class FinRecherche {
+public:
+    explicit FinRecherche(std::function<void()> fin) : fin_(std::move(fin)) {}
+    ~FinRecherche() { fin_(); }
+    FinRecherche(const FinRecherche&) = delete;
+    FinRecherche& operator=(const FinRecherche&) = delete;
+
+private:
+    std::function<void()> fin_;
+};
+
+} // namespace
+
+void TConteneur::Traitement(QObject*)
+{
+    if (rechercheEnCours_)
+        return;
+    const std::vector<std::string> cases = Cases->Lignes();
+    const std::size_t nbLignesTousMots = TousMots->Lignes().size();
+    OptionsRecherche options;
+    options.Doublons = Doublons->isChecked();
+    options.Avertir = Avertir->isChecked();
+
+    rechercheEnCours_ = true;
+    ActiverCommandes(false);
+    const FinRecherche fin([this] {
+        if (!PAvance->isHidden())
+            CacherAvancement();
+        rechercheEnCours_ = false;
+        ActiverCommandes(true);
+    });
+    lexivane::Traitement(LeModele(), cases, nbLignesTousMots, options, *this);
+}
+
+void TConteneur::ActiverCommandes(bool actives)
+{
+    // The search lets events through: nothing may start another search, a
+    // print or a grid command meanwhile. Editing stays free, since the
+    // search works on a copy of the text.
+    for (QWidget* controle : {static_cast<QWidget*>(Tout), static_cast<QWidget*>(Liste),
+                              static_cast<QWidget*>(Gros), static_cast<QWidget*>(Grilles)})
+        controle->setEnabled(actives);
+    for (QAction* action : {M_NouvelleGrille, M_ChargerGrille, M_SauverGrille, MConfigurer, M_ImprimerGrille,
+                            M_Quitter})
+        action->setEnabled(actives);
+}
+
+int TConteneur::LargeurCadreAvancement() const
+{
+    return Avancement1->width();
+}
+
+void TConteneur::MontrerAvancement()
+{
+    fond->hide();
+    PAvance->show();
+    PAvance->raise();
+}
+
+void TConteneur::CacherAvancement()
+{
+    PAvance->hide();
+    fond->show();
+}
+
+void TConteneur::LargeurAvancement(int largeur)
+{
+    Avancement->resize(largeur, Avancement->height());
+}
+
+void TConteneur::LegendeMot(const std::string& legende)
+{
+    Mot->Legende(DepuisCp1252(legende));
+}
+
+void TConteneur::TraiterMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TConteneur::Annoncer(const std::string& texte)
+{
+    BoiteMessage(DepuisCp1252(texte), BoutonsMessage::Ok, IconeMessage::Aucune);
+}
+
+void TConteneur::LegendeReste(const std::string& legende)
+{
+    if (!Dessin.isNull())
+        Dessin->LReste->setText(DepuisCp1252(legende));
+}
+
+void TConteneur::Dessiner()
+{
+    if (!Dessin.isNull())
+        Dessin->Dessiner(TousMots->Lignes(), MotsRecherche->Lignes().empty());
+}
+
+} // namespace lexivane

@@ -1,0 +1,105 @@
+#include "app/Memo.h"
+
+#include "engine/Lignes.h"
+#include "platform/core/Cp1252.h"
+
+#include <QKeyEvent>
+
+namespace lexivane {
+
+namespace {
+
+// The editor separates its lines with Unicode paragraph separators; the raw
+// text keeps every other character as typed (no-break spaces included).
+QString VersSautsDeLigne(QString texte)
+{
+    texte.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    texte.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return texte;
+}
+
+} // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    setPalette(palette);
+}
+
+std::string TMemo::Texte() const
+{
+    return VersCp1252(VersSautsDeLigne(document()->toRawText()));
+}
+
+void TMemo::DefinirTexte(const std::string& texte)
+{
+    setPlainText(DepuisCp1252(texte));
+}
+
+bool TMemo::Vide() const
+{
+    return document()->isEmpty();
+}
+
+std::vector<std::string> TMemo::Lignes() const
+{
+    return DecouperLignes(Texte());
+}
+
+void TMemo::RemplacerLignes(const std::vector<std::string>& lignes)
+{
+    DefinirTexte(TexteDesLignes(lignes));
+}
+
+void TMemo::AjouterLignes(const std::vector<std::string>& lignes)
+{
+    if (lignes.empty())
+        return;
+    std::vector<std::string> toutes = Lignes();
+    toutes.insert(toutes.end(), lignes.begin(), lignes.end());
+    RemplacerLignes(toutes);
+}
+
+std::string TMemo::TexteSelectionne() const
+{
+    return VersCp1252(VersSautsDeLigne(textCursor().selectedText()));
+}
+
+void TMemo::keyPressEvent(QKeyEvent* evenement)
+{
+    const QString texte = evenement->text();
+    if (SurTouche && texte.size() == 1 && texte[0].isPrint()) {
+        QChar touche = texte[0];
+        SurTouche(touche);
+        if (touche != texte[0]) {
+            QKeyEvent change(evenement->type(), evenement->key(), evenement->modifiers(),
+                             QString(touche), evenement->isAutoRepeat(), evenement->count());
+            QPlainTextEdit::keyPressEvent(&change);
+            evenement->setAccepted(change.isAccepted());
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(evenement);
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(evenement);
+    if (SurDoubleClic)
+        SurDoubleClic();
+}
+
+std::string TexteDesLignes(const std::vector<std::string>& lignes)
+{
+    std::string texte = JoindreLignes(lignes);
+    if (!lignes.empty() && lignes.back().empty())
+        texte += "\r\n";
+    return texte;
+}
+
+} // namespace lexivane

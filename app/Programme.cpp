@@ -1,0 +1,42 @@
+// The entry routine of the desktop program.
+#include "app/Programme.h"
+
+#include "app/Conteneur.h"
+#include "engine/Identite.h"
+#include "engine/Modele.h"
+#include "platform/core/DossierProgramme.h"
+#include "platform/gui/Aide.h"
+#include "platform/gui/BoiteMessageQt.h"
+#include "platform/gui/Polices.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+namespace lexivane {
+
+int Programme(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    LesMetriques() = Metriques{};
+    QApplication::setApplicationName(QString::fromUtf8(NomProgramme));
+    DefinirFichierAide(DossierProgramme() / "Lexivane 96.Hlp");
+    InstallerPolices();
+    InstallerRepondeurQt();
+    const QPixmap icone(QStringLiteral(":/images/icone.png"));
+    if (!icone.isNull())
+        QApplication::setWindowIcon(icone);
+    // The main window ends the program itself once the user has confirmed,
+    // whatever other window is left on screen.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    int resultat = 0;
+    {
+        TConteneur Conteneur;
+        Conteneur.show();
+        resultat = QApplication::exec();
+    }
+    InstallerRepondeur(nullptr);
+    return resultat;
+}
+
+} // namespace lexivane

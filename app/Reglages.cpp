@@ -1,0 +1,69 @@
+#include "app/Reglages.h"
+
+#include "platform/core/Cp1252.h"
+#include "platform/core/DossierProgramme.h"
+#include "platform/core/Profil.h"
+
+#include <string>
+
+namespace lexivane {
+
+namespace {
+
+const std::string SectionGrille = "Grille";
+const std::string SectionOptions = "Options";
+const std::string SectionPosition = "FeuillePrincPosition";
+
+} // namespace
+
+std::filesystem::path FichierReglages()
+{
+    return DossierProgramme() / "Lexivane 96.INI";
+}
+
+ReglagesCreation LireReglagesCreation()
+{
+    const auto fichier = FichierReglages();
+    ReglagesCreation reglages;
+    reglages.Taille = LireEntierProfil(fichier, SectionGrille, "Taille", CaseNonCochee);
+    reglages.AvertirDecouverte = LireEntierProfil(fichier, SectionOptions, "AvertirDecouverte", CaseNonCochee);
+    return reglages;
+}
+
+PositionFenetre LirePositionFenetre()
+{
+    const auto fichier = FichierReglages();
+    PositionFenetre position;
+    position.Largeur = LireEntierProfil(fichier, SectionPosition, "Largeur", position.Largeur);
+    position.Hauteur = LireEntierProfil(fichier, SectionPosition, "Hauteur", position.Hauteur);
+    position.Haut = LireEntierProfil(fichier, SectionPosition, "Haut", position.Haut);
+    position.Gauche = LireEntierProfil(fichier, SectionPosition, "Gauche", position.Gauche);
+    return position;
+}
+
+std::filesystem::path LireFichierGrille()
+{
+    // The file holds code page 1252; file names here are UTF-8.
+    return std::filesystem::path(Cp1252VersUtf8(LireChaineProfil(FichierReglages(), SectionGrille, "Fichier", {})));
+}
+
+bool EcrireReglages(const ReglagesFin& reglages)
+{
+    const auto fichier = FichierReglages();
+    if (reglages.Position) {
+        const PositionFenetre& p = *reglages.Position;
+        if (!EcrireEntierProfil(fichier, SectionPosition, "Gauche", p.Gauche)
+            || !EcrireEntierProfil(fichier, SectionPosition, "Haut", p.Haut)
+            || !EcrireEntierProfil(fichier, SectionPosition, "Largeur", p.Largeur)
+            || !EcrireEntierProfil(fichier, SectionPosition, "Hauteur", p.Hauteur))
+            return false;
+    }
+    if (!EcrireEntierProfil(fichier, SectionGrille, "Taille", reglages.Taille))
+        return false;
+    if (reglages.Fichier
+        && !EcrireChaineProfil(fichier, SectionGrille, "Fichier", Utf8VersCp1252(reglages.Fichier->string())))
+        return false;
+    return EcrireEntierProfil(fichier, SectionOptions, "AvertirDecouverte", reglages.AvertirDecouverte);
+}
+
+} // namespace lexivane
