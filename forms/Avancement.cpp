@@ -1,0 +1,60 @@
+#include "forms/Avancement.h"
+
+#include "forms/Image.h"
+#include "forms/PanneauBiseau.h"
+#include "forms/StyleClassique.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+namespace lexivane {
+
+TFAvancement::TFAvancement(QWidget* proprietaire)
+    : QWidget(proprietaire, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setFixedSize(LargeurClient, HauteurClient);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
+    setAutoFillBackground(true);
+
+    Panel1 = new TPanneauBiseau(this, rect(), BiseauExterieur::Releve, 2, QColor(192, 192, 192));
+    const QRect interieur = Panel1->Interieur();
+    const int hauteurBarre = 18;
+    // The bar is aligned to the bottom; the picture fills what it leaves.
+    Image1 = new TImage(Panel1, QRect(interieur.left(), interieur.top(), interieur.width(),
+                                      interieur.height() - hauteurBarre),
+                        QStringLiteral(":/images/avancement.png"), true);
+    Avancement = new QProgressBar(Panel1);
+    Avancement->setGeometry(interieur.left(), interieur.bottom() + 1 - hauteurBarre, interieur.width(),
+                            hauteurBarre);
+    Avancement->setRange(0, 100);
+    Avancement->setValue(0);
+    Avancement->setTextVisible(false);
+    // The classic control: navy blocks in a sunken well, whatever the desktop theme.
+    if (QStyle* classique = StyleClassique())
+        Avancement->setStyle(classique);
+    QPalette barre = Avancement->palette();
+    barre.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    barre.setColor(QPalette::Window, QColor(192, 192, 192));
+    barre.setColor(QPalette::Base, QColor(192, 192, 192));
+    Avancement->setPalette(barre);
+}
+
+void TFAvancement::Position(int position)
+{
+    Avancement->setValue(position);
+    repaint();
+}
+
+void TFAvancement::showEvent(QShowEvent* evenement)
+{
+    if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->geometry();
+        move(zone.left() + (zone.width() - width()) / 2, zone.top() + (zone.height() - height()) / 2);
+    }
+    QWidget::showEvent(evenement);
+}
+
+} // namespace lexivane

@@ -1,0 +1,31 @@
+#pragma once
+// The start-up splash: a borderless picture with a progress bar, on top of
+// every other window, centred on the screen. The main window moves the bar
+// while it builds itself and then frees the splash.
+#include <QProgressBar>
+#include <QWidget>
+
+namespace lexivane {
+
+class TImage;
+class TPanneauBiseau;
+
+class TFAvancement : public QWidget {
+public:
+    static constexpr int LargeurClient = 254;
+    static constexpr int HauteurClient = 252;
+
+    explicit TFAvancement(QWidget* proprietaire = nullptr);
+
+    // Moves the bar (0 to 100) and repaints the splash at once.
+    void Position(int position);
+
+    TPanneauBiseau* Panel1;
+    TImage* Image1;
+    QProgressBar* Avancement;
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+};
+
+} // namespace lexivane

@@ -1,0 +1,18 @@
+#pragma once
+// A label as the auxiliary windows use it: transparent, in one font and one
+// colour, either sized to its text from its top-left corner or held to a
+// given box, where it can wrap its text.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+
+namespace lexivane {
+
+// `bornes` with a zero width and height: the label sizes itself.
+QLabel* Etiquette(QWidget* parent, const QRect& bornes, const QString& texte, const QFont& police,
+                  const QColor& couleur, bool retourALaLigne = false);
+
+void CouleurEtiquette(QLabel* etiquette, const QColor& couleur);
+QColor CouleurEtiquette(const QLabel* etiquette);
+
+} // namespace lexivane
