@@ -74,7 +74,7 @@ int EmPourCellule(const QFont& modele, int cellule)
     using Cle = std::tuple<QString, bool, bool, int, int>;
     static std::map<Cle, int> cache;
     const Cle cle{modele.family(), modele.bold(), modele.italic(),
-                  int(modele.styleStrategy()), cellule};
+                  int(modele.styleStrategy()) * 16 + int(modele.hintingPreference()), cellule};
     if (const auto trouve = cache.find(cle); trouve != cache.end())
         return trouve->second;
 
@@ -142,6 +142,10 @@ QFont CreerPolice(const std::string& nomWindows, int hauteur, bool gras, bool it
     police.setItalic(italique);
     police.setStyleStrategy(lisser ? QFont::PreferAntialias : QFont::NoAntialias);
     police.setKerning(false);
+    // Full hinting gives whole-pixel advances, evenly spaced as the original
+    // screen's; paper keeps the outlines' own proportions.
+    police.setHintingPreference(support == SupportPolice::Ecran ? QFont::PreferFullHinting
+                                                                : QFont::PreferNoHinting);
 
     int em = hauteur < 0 ? -hauteur : hauteur;
     if (em == 0)

@@ -1,0 +1,118 @@
+#include "app/ExportSolution.h"
+
+#include "engine/Modele.h"
+#include "engine/Traitement.h"
+#include "output/Dessin.h"
+#include "output/Impression.h"
+#include "platform/core/Cp1252.h"
+#include "platform/gui/Imprimante.h"
+#include "platform/gui/Polices.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+
+#include <exception>
+
+namespace lexivane {
+
+namespace {
+
+// The command line has no progress band to show.
+class BandeMuette final : public EnvironnementRecherche {
+public:
+    int LargeurCadreAvancement() const override { return 222; }
+    void MontrerAvancement() override {}
+    void CacherAvancement() override {}
+    void LargeurAvancement(int) override {}
+    void LegendeMot(const std::string&) override {}
+    void TraiterMessages() override {}
+    void Annoncer(const std::string&) override {}
+    void LegendeReste(const std::string&) override {}
+    void Dessiner() override {}
+};
+
+// Widgets need a QApplication; one is made on the first call and kept, since
+// Qt cannot be started twice in a process.
+bool PreparerApplication(std::string& erreur)
+{
+    if (QCoreApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nom[] = "lexivane96";
+        static char* argv[] = {nom, nullptr};
+        new QApplication(argc, argv);
+    }
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        erreur = "L'image ne peut être faite que dans une application graphique.";
+        return false;
+    }
+    InstallerPolices();
+    return true;
+}
+
+QString Chemin(const std::string& cheminUtf8)
+{
+    return QString::fromUtf8(cheminUtf8.data(), qsizetype(cheminUtf8.size()));
+}
+
+std::string NonEcrit(const QString& chemin, const QString& raison)
+{
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(chemin, raison).toStdString();
+}
+
+} // namespace
+
+bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
+                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur)
+{
+    if (!PreparerApplication(erreur))
+        return false;
+    try {
+        TDessin dessin;
+        dessin.LReste->setText(DepuisCp1252(legendeReste));
+        dessin.Dessiner(tousMots, motsRechercheVide);
+        const QString chemin = Chemin(cheminUtf8);
+        QImageWriter ecrivain(chemin, "png");
+        if (!ecrivain.write(dessin.ImageAffichee())) {
+            erreur = NonEcrit(chemin, ecrivain.errorString());
+            return false;
+        }
+    } catch (const std::exception& e) {
+        erreur = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
+                 bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
+                 std::string& erreur)
+{
+    if (!PreparerApplication(erreur))
+        return false;
+    SourceImpression source;
+    source.GrilleVide = LeModele().NbLignes == 0;
+    source.TousMots = tousMots;
+    source.MotsRechercheVide = motsRechercheVide;
+    source.Enigme = enigme;
+    source.LegendeReste = legendeReste;
+    if (source.GrilleVide || source.TousMots.empty()) {
+        erreur = "Rien à imprimer : la grille ou la liste des mots est vide.";
+        return false;
+    }
+    try {
+        const QString chemin = Chemin(cheminUtf8);
+        Imprimante pdf(QFileInfo(chemin).absoluteFilePath());
+        BandeMuette bande;
+        ImprimerGrille(source, bande, pdf);
+    } catch (const std::exception& e) {
+        erreur = e.what();
+        return false;
+    }
+    return true;
+}
+
+} // namespace lexivane

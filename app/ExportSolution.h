@@ -1,0 +1,42 @@
+#pragma once
+// The solution picture and the solution sheet written to files, without a
+// window, for the command line.
+//
+// Run the search first (Traitement on LeModele(), with the metrics set as
+// "Grandes lettres." would set them), then call:
+//
+//   std::string erreur;
+//   if (!ExporterImage(sortiePng, tousMots, motsRechercheVide, legendeReste, erreur))
+//       ... report erreur (French, UTF-8) ...
+//   if (!ExporterPdf(sortiePdf, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
+//       ...
+//
+// - `cheminUtf8`: the output file, UTF-8 as given on the command line.
+// - `tousMots`: the lines of the whole word list (code page 1252).
+// - `motsRechercheVide`: true when no word list was chosen for the search
+//   (MotsRecherche has no line): the picture then lists the whole list
+//   unstruck, as the solution window shows a grid that was only loaded.
+// - `legendeReste`: the remaining-letters caption the search produced
+//   ("Lettres restantes : ..." in code page 1252).
+// - `enigme`: the mystery word printed above the grid (code page 1252).
+//
+// The functions start a Qt application when there is none (on the offscreen
+// platform when there is no display) and keep it for the rest of the
+// process; an existing QApplication is used as it is. The PNG is what the
+// solution window shows scrolled to its origin: the picture with the
+// remaining-letters line and its bevel over it, at the picture's size. The
+// PDF is the printed sheet; it fails when the grid or the list is empty,
+// since the print command would print nothing.
+#include <string>
+#include <vector>
+
+namespace lexivane {
+
+bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
+                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur);
+
+bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
+                 bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
+                 std::string& erreur);
+
+} // namespace lexivane

@@ -1,0 +1,150 @@
+#include "output/Impression.h"
+
+#include "engine/Identite.h"
+#include "engine/Modele.h"
+#include "output/Dessin.h"
+#include "output/DessinSolution.h"
+#include "platform/core/BoiteMessage.h"
+#include "platform/core/Cp1252.h"
+
+namespace lexivane {
+
+namespace {
+
+const std::string TitreFeuille = "\xABLexivane 96\xBB";  // «Lexivane 96»
+const std::string TexteImpression = "Impression en cours...";
+constexpr int LongueurPrefixeReste = 20;  // "Lettres restantes : "
+
+// The sheet's part of the drawing: the texts above the grid and the pages.
+class Feuille : public FeuilleImprimee {
+public:
+    Feuille(Imprimante& imprimante, EnvironnementRecherche& bande, const SourceImpression& source)
+        : imprimante_(imprimante), bande_(bande), source_(source)
+    {
+    }
+
+    void TextesAuDessus(Canevas& c) override
+    {
+        const Metriques& me = LesMetriques();
+        const int tc = me.TailleCase;
+        c.HauteurPolice(tc / 2);
+        c.CouleurPolice(QColor(0, 0, 255));
+        c.StylePolice(true, false);
+        bande_.LargeurAvancement(bande_.LargeurCadreAvancement() - 2);
+
+        c.EcrireTexte(tc, 350, source_.Enigme);
+        c.EcrireTexte(tc, 400, LettresRestantes(source_.LegendeReste));
+
+        c.CouleurPolice(QColor(0, 0, 0));
+        c.StylePolice(false, false);
+        c.TaillePolice(24);
+        c.EcrireTexte(tc, 10, TitreFeuille);
+        const int j = c.HauteurTexte("J");
+        c.TaillePolice(12);
+        c.EcrireTexte(2 * tc, j + 20, Utf8VersCp1252(DroitsAuteur));
+    }
+
+    void NouvellePage() override { imprimante_.NouvellePage(); }
+    int LargeurPage() const override { return imprimante_.LargeurPage(); }
+    int HauteurPage() const override { return imprimante_.HauteurPage(); }
+
+private:
+    // The caption without "Lettres restantes : " and its closing full stop.
+    static std::string LettresRestantes(const std::string& legende)
+    {
+        if (legende.size() <= LongueurPrefixeReste)
+            return {};
+        return legende.substr(LongueurPrefixeReste, legende.size() - LongueurPrefixeReste - 1);
+    }
+
+    Imprimante& imprimante_;
+    EnvironnementRecherche& bande_;
+    const SourceImpression& source_;
+};
+
+// Puts back what the print changed for its duration, on every way out.
+class Retablir {
+public:
+    explicit Retablir(EnvironnementRecherche& bande)
+        : bande_(bande), tailleCase_(LesMetriques().TailleCase), margeHaut_(LesMetriques().MargeHaut)
+    {
+    }
+    ~Retablir()
+    {
+        LesMetriques().TailleCase = tailleCase_;
+        LesMetriques().MargeHaut = margeHaut_;
+        bande_.LargeurAvancement(0);
+        bande_.CacherAvancement();
+    }
+    Retablir(const Retablir&) = delete;
+    Retablir& operator=(const Retablir&) = delete;
+
+private:
+    EnvironnementRecherche& bande_;
+    std::int32_t tailleCase_;
+    std::int32_t margeHaut_;
+};
+
+} // namespace
+
+std::string LegendeResteAImprimer(const TDessin* dessin)
+{
+    return dessin != nullptr ? dessin->LegendeReste() : DerniereLegendeReste();
+}
+
+namespace {
+
+void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imprimante& imprimante)
+{
+    bande.MontrerAvancement();
+    const Retablir retablir(bande);
+    bande.LargeurAvancement(bande.LargeurCadreAvancement() / 2);
+    bande.LegendeMot(TexteImpression);
+
+    Metriques& me = LesMetriques();
+    me.TailleCase = 3 * me.TailleCase;
+    me.MargeHaut = 400;
+
+    Modele& m = LeModele();
+    if (source.MotsRechercheVide)
+        m.MotsEnCours = source.TousMots;
+
+    imprimante.Titre(QStringLiteral("%1 - %2").arg(QString::fromUtf8(NomProgramme),
+                                                   QString::fromUtf8(DroitsAuteur)));
+    imprimante.AjusterResolution((m.NbColonnes + 2) * me.TailleCase,
+                                 (m.NbLignes + 2) * me.TailleCase + me.MargeHaut);
+    imprimante.CommencerDocument();
+    try {
+        Feuille feuille(imprimante, bande, source);
+        DessinerSolution(imprimante.LeCanevas(), ParametresPapier(), source.TousMots,
+                         source.MotsRechercheVide, &feuille);
+        imprimante.TerminerDocument();
+    } catch (...) {
+        imprimante.Abandonner();
+        throw;
+    }
+}
+
+} // namespace
+
+QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande,
+                       Imprimante& imprimante)
+{
+    if (source.GrilleVide || source.TousMots.empty())
+        return {};
+    Imprimer(source, bande, imprimante);
+    if (!imprimante.FichierChoisiParLeProgramme())
+        return {};
+    const QString fichier = imprimante.FichierPdf();
+    BoiteMessage(QStringLiteral("La feuille de solution a été enregistrée dans le fichier « %1 ».")
+                     .arg(fichier),
+                 BoutonsMessage::Ok, IconeMessage::Information);
+    return fichier;
+}
+
+QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande)
+{
+    return ImprimerGrille(source, bande, ImprimanteCourante());
+}
+
+} // namespace lexivane

@@ -1,0 +1,42 @@
+#pragma once
+// The print command: the solution sheet of the last search on the printer
+// of the session, drawn by the solution picture's routine at three times the
+// screen's cell size, with the mystery word, the remaining letters and the
+// title above the grid and the word list running onto further pages.
+#include "engine/Traitement.h"
+#include "platform/gui/Imprimante.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+
+class TDessin;
+
+// What the main window's editors hold at print time (code page 1252).
+struct SourceImpression {
+    bool GrilleVide = true;              // the text of Cases is empty
+    std::vector<std::string> TousMots;   // the lines of TousMots
+    bool MotsRechercheVide = true;       // MotsRecherche has no line
+    std::string Enigme;                  // the text of Enigme
+    std::string LegendeReste;            // the remaining-letters caption
+};
+
+// The caption to print: the solution window's when there is one, else that
+// of the last search, else "Lettres restantes : A terminer.".
+std::string LegendeResteAImprimer(const TDessin* dessin);
+
+// Prints the sheet; does nothing when the grid or the word list is empty.
+// `bande` is the main window's progress band (only its band, bar, caption
+// and frame width are used; no event is processed). The display metrics,
+// the band and `fond` are put back even when the printer fails part-way;
+// the error (ErreurImprimante) then goes on to the caller's error box.
+// Returns the PDF file when the program had to choose one (no printer):
+// the user has then been told where the sheet is. Empty otherwise.
+QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande,
+                       Imprimante& imprimante);
+// The same on the printer of the session.
+QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande);
+
+} // namespace lexivane
