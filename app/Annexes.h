@@ -2,6 +2,8 @@
 // The windows the main window shows around its own life: the start-up splash
 // with its progress bar, the about box and the thanks window at exit. They go
 // through this interface so that tests can replace the modal ones.
+#include <functional>
+
 namespace lexivane {
 
 class FenetresAnnexes {
@@ -12,8 +14,9 @@ public:
     virtual void OuvrirAvancement() = 0;
     virtual void PositionAvancement(int position) = 0;
     virtual void FermerAvancement() = 0;
-    // Shown modally; each returns once its window is closed and freed.
-    virtual void MontrerAProposDe() = 0;
+    // Shown modally; each returns once its window is closed and freed. The
+    // about box calls `auPremierPlan` once it has come to the front.
+    virtual void MontrerAProposDe(const std::function<void()>& auPremierPlan) = 0;
     virtual void MontrerRemerciements() = 0;
 };
 

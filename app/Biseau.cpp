@@ -1,6 +1,6 @@
 #include "app/Biseau.h"
 
-#include "app/Couleurs.h"
+#include "platform/gui/Systeme.h"
 
 #include <QPainter>
 
@@ -16,8 +16,8 @@ void TBiseau::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
     // A lowered bevel is shadow then light; a raised one the other way round.
-    const QColor& premiere = style_ == StyleBiseau::Enfonce ? CouleurOmbreBouton : CouleurLumiereBouton;
-    const QColor& seconde = style_ == StyleBiseau::Enfonce ? CouleurLumiereBouton : CouleurOmbreBouton;
+    const QColor premiere = style_ == StyleBiseau::Enfonce ? CouleurSysteme(COLOR_BTNSHADOW) : CouleurSysteme(COLOR_BTNHIGHLIGHT);
+    const QColor seconde = style_ == StyleBiseau::Enfonce ? CouleurSysteme(COLOR_BTNHIGHLIGHT) : CouleurSysteme(COLOR_BTNSHADOW);
     const int l = width();
     const int h = height();
     switch (forme_) {

@@ -1,6 +1,6 @@
 #include "app/BoutonGlyphe.h"
 
-#include "app/Couleurs.h"
+#include "platform/gui/Systeme.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -34,25 +34,25 @@ void TBoutonGlyphe::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
     QRect cadre = rect();
-    peintre.fillRect(cadre, CouleurFaceBouton);
+    peintre.fillRect(cadre, CouleurSysteme(COLOR_BTNFACE));
 
     const bool enfonce = isDown();
     const auto trait = [&](int x, int y, int l, int h, const QColor& c) { peintre.fillRect(x, y, l, h, c); };
     if (hasFocus() || enfonce) {
-        peintre.setPen(CouleurOmbreProfonde);
+        peintre.setPen(VersQColor(clBlack));
         peintre.drawRect(cadre.adjusted(0, 0, -1, -1));
         cadre.adjust(1, 1, -1, -1);
     }
     if (enfonce) {
-        trait(cadre.left(), cadre.top(), cadre.width(), 1, CouleurOmbreBouton);
-        trait(cadre.left(), cadre.top(), 1, cadre.height(), CouleurOmbreBouton);
+        trait(cadre.left(), cadre.top(), cadre.width(), 1, CouleurSysteme(COLOR_BTNSHADOW));
+        trait(cadre.left(), cadre.top(), 1, cadre.height(), CouleurSysteme(COLOR_BTNSHADOW));
     } else {
-        trait(cadre.left(), cadre.top(), cadre.width(), 1, CouleurLumiereBouton);
-        trait(cadre.left(), cadre.top(), 1, cadre.height(), CouleurLumiereBouton);
-        trait(cadre.left(), cadre.bottom(), cadre.width(), 1, CouleurOmbreProfonde);
-        trait(cadre.right(), cadre.top(), 1, cadre.height(), CouleurOmbreProfonde);
-        trait(cadre.left() + 1, cadre.bottom() - 1, cadre.width() - 2, 1, CouleurOmbreBouton);
-        trait(cadre.right() - 1, cadre.top() + 1, 1, cadre.height() - 2, CouleurOmbreBouton);
+        trait(cadre.left(), cadre.top(), cadre.width(), 1, CouleurSysteme(COLOR_BTNHIGHLIGHT));
+        trait(cadre.left(), cadre.top(), 1, cadre.height(), CouleurSysteme(COLOR_BTNHIGHLIGHT));
+        trait(cadre.left(), cadre.bottom(), cadre.width(), 1, VersQColor(clBlack));
+        trait(cadre.right(), cadre.top(), 1, cadre.height(), VersQColor(clBlack));
+        trait(cadre.left() + 1, cadre.bottom() - 1, cadre.width() - 2, 1, CouleurSysteme(COLOR_BTNSHADOW));
+        trait(cadre.right() - 1, cadre.top() + 1, 1, cadre.height() - 2, CouleurSysteme(COLOR_BTNSHADOW));
     }
 
     // Glyph and caption are centred together, the glyph on the left.
@@ -73,16 +73,16 @@ void TBoutonGlyphe::paintEvent(QPaintEvent*)
         const int drapeaux = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
         peintre.setFont(font());
         if (isEnabled()) {
-            peintre.setPen(CouleurTexteFenetre);
+            peintre.setPen(CouleurSysteme(COLOR_WINDOWTEXT));
             peintre.drawText(zone, drapeaux, legende);
         } else {
-            peintre.setPen(CouleurLumiereBouton);
+            peintre.setPen(CouleurSysteme(COLOR_BTNHIGHLIGHT));
             peintre.drawText(zone.translated(1, 1), drapeaux, legende);
-            peintre.setPen(CouleurOmbreBouton);
+            peintre.setPen(CouleurSysteme(COLOR_BTNSHADOW));
             peintre.drawText(zone, drapeaux, legende);
         }
         if (hasFocus()) {
-            QPen pointille(CouleurOmbreProfonde);
+            QPen pointille(VersQColor(clBlack));
             pointille.setStyle(Qt::DotLine);
             peintre.setPen(pointille);
             peintre.drawRect(QRect(x - 2, (height() - mesures.height()) / 2 + decalage - 1, largeurTexte + 3,

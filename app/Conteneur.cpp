@@ -224,7 +224,7 @@ void TConteneur::FermerAvancementDemarrage()
 
 void TConteneur::MontrerAProposDe()
 {
-    Annexes().MontrerAProposDe();
+    Annexes().MontrerAProposDe([this] { fond->repaint(); });
 }
 
 void TConteneur::MontrerRemerciements()

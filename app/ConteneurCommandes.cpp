@@ -3,7 +3,7 @@
 // quitting, help, printer setup and the painting of the top band.
 #include "app/Conteneur.h"
 
-#include "app/Couleurs.h"
+#include "platform/gui/Systeme.h"
 
 #include "engine/Lignes.h"
 #include "engine/Modele.h"
@@ -161,7 +161,7 @@ void TConteneur::FondPaint(QPainter& canevas)
 {
     const QPixmap tuile = Text->pixmap();
     if (tuile.isNull()) {
-        canevas.fillRect(fond->rect(), CouleurFaceBouton);
+        canevas.fillRect(fond->rect(), CouleurSysteme(COLOR_BTNFACE));
         return;
     }
     // Both bounds included: the last row and column are cut by the edges.

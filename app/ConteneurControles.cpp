@@ -2,7 +2,7 @@
 // out: the top band does not reflow.
 #include "app/Conteneur.h"
 
-#include "app/Couleurs.h"
+#include "platform/gui/Systeme.h"
 #include "platform/gui/Polices.h"
 
 #include <QMenuBar>
@@ -98,7 +98,7 @@ void TConteneur::ConstruireBandeau()
     auto* client = new QWidget(this);
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, CouleurEspaceTravail);
+    palette.setColor(QPalette::Window, CouleurSysteme(COLOR_APPWORKSPACE));
     client->setPalette(palette);
     setCentralWidget(client);
     client->installEventFilter(this);
@@ -109,7 +109,7 @@ void TConteneur::ConstruireBandeau()
     Text->setPixmap(Image("texture.png"));
 
     ClientMDI = new QMdiArea(client);
-    ClientMDI->setBackground(CouleurEspaceTravail);
+    ClientMDI->setBackground(CouleurSysteme(COLOR_APPWORKSPACE));
     ClientMDI->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClientMDI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClientMDI->setFrameShape(QFrame::NoFrame);
@@ -218,7 +218,7 @@ void TConteneur::ConstruireAvancement()
     Bevel14 = new TBiseau(PAvance, FormeBiseau::LigneBas);
     Bevel14->setGeometry(0, 97, 650, 2);
     Avancement = Panneau(PAvance, QRect(245, 39, 0, 19), BiseauPanneau::Releve);
-    Avancement->Couleur(CouleurGrise);
+    Avancement->Couleur(VersQColor(clGray));
     Avancement->LegendeAGauche(true);
     Avancement->setToolTip(BulleAvancement);
     Mot = Panneau(PAvance, QRect(59, 38, 182, 21), BiseauPanneau::Enfonce);

@@ -1,18 +1,28 @@
 // Printing: the printer setup and the solution sheet.
 #include "app/Conteneur.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
+#include "output/Dessin.h"
+#include "output/Impression.h"
+#include "platform/gui/Imprimante.h"
 
 namespace lexivane {
 
 void TConteneur::MConfigurerClick(QObject*)
 {
-    static QPrinter imprimante;
-    QPrintDialog dialogue(&imprimante, this);
-    dialogue.exec();
+    ConfigurerImprimante(this);
 }
 
-void TConteneur::M_ImprimerGrilleClick(QObject*) {}
+void TConteneur::M_ImprimerGrilleClick(QObject*)
+{
+    if (rechercheEnCours_)
+        return;
+    SourceImpression source;
+    source.GrilleVide = Cases->Vide();
+    source.TousMots = TousMots->Lignes();
+    source.MotsRechercheVide = MotsRecherche->Lignes().empty();
+    source.Enigme = Enigme->Texte();
+    source.LegendeReste = LegendeResteAImprimer(Dessin.data());
+    ImprimerGrille(source, *this);
+}
 
 } // namespace lexivane

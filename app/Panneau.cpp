@@ -1,12 +1,12 @@
 #include "app/Panneau.h"
 
-#include "app/Couleurs.h"
+#include "platform/gui/Systeme.h"
 
 #include <QPainter>
 
 namespace lexivane {
 
-TPanneau::TPanneau(QWidget* parent) : QWidget(parent), couleur_(CouleurFaceBouton) {}
+TPanneau::TPanneau(QWidget* parent) : QWidget(parent), couleur_(CouleurSysteme(COLOR_BTNFACE)) {}
 
 void TPanneau::BiseauExterieur(BiseauPanneau biseau)
 {
@@ -51,8 +51,8 @@ void TPanneau::paintEvent(QPaintEvent*)
     QPainter peintre(this);
     const QRect tout = rect();
     if (biseau_ != BiseauPanneau::Aucun && tout.width() > 0 && tout.height() > 0) {
-        const QColor& hautGauche = biseau_ == BiseauPanneau::Releve ? CouleurLumiereBouton : CouleurOmbreBouton;
-        const QColor& basDroite = biseau_ == BiseauPanneau::Releve ? CouleurOmbreBouton : CouleurLumiereBouton;
+        const QColor hautGauche = biseau_ == BiseauPanneau::Releve ? CouleurSysteme(COLOR_BTNHIGHLIGHT) : CouleurSysteme(COLOR_BTNSHADOW);
+        const QColor basDroite = biseau_ == BiseauPanneau::Releve ? CouleurSysteme(COLOR_BTNSHADOW) : CouleurSysteme(COLOR_BTNHIGHLIGHT);
         peintre.fillRect(tout.left(), tout.top(), tout.width(), 1, hautGauche);
         peintre.fillRect(tout.left(), tout.top(), 1, tout.height(), hautGauche);
         peintre.fillRect(tout.left(), tout.bottom(), tout.width(), 1, basDroite);
@@ -62,7 +62,7 @@ void TPanneau::paintEvent(QPaintEvent*)
     peintre.fillRect(interieur, couleur_);
     if (!legende_.isEmpty()) {
         peintre.setFont(font());
-        peintre.setPen(CouleurTexteFenetre);
+        peintre.setPen(CouleurSysteme(COLOR_WINDOWTEXT));
         peintre.drawText(interieur, Qt::TextSingleLine | Qt::AlignVCenter
                                         | (legendeAGauche_ ? Qt::AlignLeft : Qt::AlignHCenter),
                          legende_);

@@ -17,6 +17,8 @@ namespace lexivane {
 int Programme(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The look of the system the program was drawn for, whatever the desktop.
+    QApplication::setStyle(QStringLiteral("Windows"));
     LesMetriques() = Metriques{};
     QApplication::setApplicationName(QString::fromUtf8(NomProgramme));
     DefinirFichierAide(DossierProgramme() / "Lexivane 96.Hlp");

@@ -24,7 +24,11 @@ public:
     void OuvrirAvancement() override { Appels << QStringLiteral("ouvrir"); }
     void PositionAvancement(int position) override { Appels << QString::number(position); }
     void FermerAvancement() override { Appels << QStringLiteral("fermer"); }
-    void MontrerAProposDe() override { Appels << QStringLiteral("apropos"); }
+    void MontrerAProposDe(const std::function<void()>& auPremierPlan) override
+    {
+        Appels << QStringLiteral("apropos");
+        auPremierPlan();
+    }
     void MontrerRemerciements() override
     {
         Appels << QStringLiteral("merci");
