@@ -364,8 +364,9 @@ TEST_F(Impression, SansFichierChoisiLaFeuilleVaDansUnPdfAnnonce)
     qputenv("HOME", maison);
     ASSERT_FALSE(fichier.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(fichier));
-    ASSERT_EQ(repondeur.Textes.size(), 1u);
+    ASSERT_EQ(repondeur.Textes.size(), 2u);
     EXPECT_TRUE(repondeur.Textes[0].contains(fichier));
+    EXPECT_TRUE(repondeur.Textes[1].contains(autre));
     // A second sheet gets a file of its own.
     EXPECT_NE(autre, fichier);
     EXPECT_TRUE(QFileInfo::exists(autre));
