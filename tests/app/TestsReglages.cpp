@@ -1,0 +1,138 @@
+// The settings file as the main window reads it at creation and showing and
+// writes it at destruction.
+#include "Banc.h"
+
+#include "app/Reglages.h"
+#include "platform/core/Profil.h"
+
+#include <QFile>
+
+namespace lexivane::test {
+
+namespace {
+
+class Reglages : public BancConteneur {
+protected:
+    std::filesystem::path Fichier() const { return Dossier() / "Lexivane 96.INI"; }
+
+    void Ecrire(const std::string& texte) const
+    {
+        QFile f(QString::fromStdString(Fichier().string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texte.data(), qint64(texte.size()));
+    }
+
+    std::string Lire() const
+    {
+        QFile f(QString::fromStdString(Fichier().string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+
+    // Quits as the user does: the window is destroyed and writes its keys.
+    void Fermer()
+    {
+        repondeur.Reponses = {ReponseMessage::Oui};
+        conteneur->close();
+        conteneur.reset();
+    }
+};
+
+} // namespace
+
+TEST_F(Reglages, FirstRunWritesItsKeysInOrderButNoGrid)
+{
+    TConteneur& c = Ouvrir();
+    c.move(12, 34);
+    c.resize(700, 500);
+    Fermer();
+    EXPECT_EQ(Lire(), "[FeuillePrincPosition]\r\nGauche=12\r\nHaut=34\r\nLargeur=700\r\nHauteur=500\r\n"
+                      "[Grille]\r\nTaille=0\r\n[Options]\r\nAvertirDecouverte=0\r\n");
+}
+
+TEST_F(Reglages, OptionsAndPlaceComeBackAtTheNextStart)
+{
+    {
+        TConteneur& c = Ouvrir();
+        c.move(40, 50);
+        c.resize(720, 510);
+        Cliquer(c.Avertir);
+        Cliquer(c.Gros);
+        Fermer();
+    }
+    LesMetriques() = Metriques{};
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(c.pos(), QPoint(40, 50));
+    EXPECT_EQ(c.size(), QSize(720, 510));
+    EXPECT_EQ(c.Avertir->checkState(), Qt::Checked);
+    EXPECT_EQ(c.Gros->checkState(), Qt::Checked);
+    EXPECT_EQ(LesMetriques().TailleCase, 25);
+    // Doublons is not kept: checked at every start.
+    EXPECT_EQ(c.Doublons->checkState(), Qt::Checked);
+}
+
+TEST_F(Reglages, HexadecimalAndHandWrittenValues)
+{
+    Ecrire("[FeuillePrincPosition]\r\nLargeur=0x2C0\r\nHauteur=abc\r\nGauche=0x10\r\n"
+           "[Grille]\r\nTaille=2\r\n[Options]\r\nAvertirDecouverte=7\r\n");
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(c.width(), 704);
+    EXPECT_EQ(c.height(), 460);  // not a number: the default
+    EXPECT_EQ(c.x(), 16);
+    // A greyed "Grandes lettres." selects the large metrics before any drawing.
+    EXPECT_EQ(c.Gros->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(LesMetriques().TailleCase, 25);
+    EXPECT_EQ(c.Avertir->checkState(), Qt::Unchecked);
+    Fermer();
+    EXPECT_EQ(LireEntierProfil(Fichier(), "Grille", "Taille", -1), 2);
+    EXPECT_EQ(LireEntierProfil(Fichier(), "Options", "AvertirDecouverte", -1), 0);
+    EXPECT_EQ(LireChaineProfil(Fichier(), "FeuillePrincPosition", "Largeur", {}), "704");
+}
+
+TEST_F(Reglages, AClickOnAGreyedBoxChecksIt)
+{
+    Ecrire("[Grille]\r\nTaille=2\r\n");
+    TConteneur& c = Ouvrir();
+    Cliquer(c.Gros);
+    EXPECT_EQ(c.Gros->checkState(), Qt::Checked);
+    Cliquer(c.Gros);
+    EXPECT_EQ(c.Gros->checkState(), Qt::Unchecked);
+    EXPECT_EQ(LesMetriques().TailleCase, 20);
+}
+
+TEST_F(Reglages, AMaximisedWindowKeepsTheLastNormalPlace)
+{
+    Ecrire("[FeuillePrincPosition]\r\nGauche=5\r\nHaut=6\r\nLargeur=640\r\nHauteur=480\r\n");
+    TConteneur& c = Ouvrir();
+    c.showMaximized();
+    Cliquer(c.Gros);
+    Fermer();
+    const std::string texte = Lire();
+    EXPECT_EQ(texte.rfind("[FeuillePrincPosition]\r\nGauche=5\r\nHaut=6\r\nLargeur=640\r\nHauteur=480\r\n", 0), 0u)
+        << texte;
+    EXPECT_EQ(LireEntierProfil(Fichier(), "Grille", "Taille", -1), 1);
+}
+
+TEST_F(Reglages, AReadOnlyFolderIsSilent)
+{
+    // Not even the super-user may create a file there.
+    DefinirDossierProgramme("/proc/self");
+    Ouvrir();
+    Fermer();
+    EXPECT_TRUE(repondeur.Textes().filter(QStringLiteral("Lexivane 96.INI")).isEmpty());
+    EXPECT_EQ(repondeur.Boites.size(), 1u);  // the quit question only
+    EXPECT_FALSE(std::filesystem::exists("/proc/self/Lexivane 96.INI"));
+}
+
+TEST_F(Reglages, WritingStopsAtTheFirstKeyThatFails)
+{
+    // A folder in the way of the file: no key can be written.
+    std::filesystem::create_directory(Fichier());
+    ReglagesFin reglages;
+    reglages.Position = PositionFenetre{};
+    EXPECT_FALSE(EcrireReglages(reglages));
+    std::filesystem::remove(Fichier());
+    EXPECT_TRUE(EcrireReglages(reglages));
+    EXPECT_EQ(LirePositionFenetre(), PositionFenetre{});
+}
+
+} // namespace lexivane::test
