@@ -41,3 +41,52 @@ fuzz: deps
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan
+
+# A self-contained program folder the user can write to (the settings file
+# and the library live beside the program), a launcher on the PATH and a
+# desktop entry. The grids we install are listed with their checksums, so
+# that uninstall removes only those the user has not changed or added.
+.PHONY: install uninstall
+DOSSIER_PROGRAMME = $(PREFIX)/share/lexivane96
+LISTE_GRILLES     = $(DOSSIER_PROGRAMME)/.grilles-installees
+LANCEUR           = $(PREFIX)/bin/lexivane96
+ENTREE_BUREAU     = $(PREFIX)/share/applications/lexivane96.desktop
+ICONE_BUREAU      = $(PREFIX)/share/icons/hicolor/32x32/apps/lexivane96.png
+SOURCE_GRILLES   ?= resources/GRILLES
+
+install: all
+	install -d "$(DOSSIER_PROGRAMME)/GRILLES" "$(PREFIX)/bin" "$(PREFIX)/share/applications" \
+	  "$(PREFIX)/share/icons/hicolor/32x32/apps"
+	install -m 755 "$(BUILD)/lexivane96" "$(DOSSIER_PROGRAMME)/lexivane96"
+	install -m 644 "$(BUILD)/Lexivane 96.html" "$(DOSSIER_PROGRAMME)/Lexivane 96.html"
+	@set -e; : > "$(LISTE_GRILLES)"; \
+	for source in "$(SOURCE_GRILLES)"/*; do \
+	  [ -f "$$source" ] || continue; \
+	  nom=$$(basename "$$source"); cible="$(DOSSIER_PROGRAMME)/GRILLES/$$nom"; \
+	  if [ -e "$$cible" ] && ! cmp -s "$$source" "$$cible"; then \
+	    echo "Grille conservée : $$cible"; continue; fi; \
+	  install -m 644 "$$source" "$$cible"; \
+	  echo "$$(sha256sum < "$$cible" | cut -d' ' -f1) $$nom" >> "$(LISTE_GRILLES)"; \
+	done
+	printf '#!/bin/sh\nexec "%s" "$$@"\n' "$(DOSSIER_PROGRAMME)/lexivane96" > "$(LANCEUR)"
+	chmod 755 "$(LANCEUR)"
+	install -m 644 resources/images/icone.png "$(ICONE_BUREAU)"
+	printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Lexivane 96' \
+	  'Comment=Résoudre les grilles de mots mêlés' 'Exec="$(LANCEUR)"' 'Icon=lexivane96' \
+	  'Terminal=false' 'Categories=Game;LogicGame;' > "$(ENTREE_BUREAU)"
+	-@command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$(PREFIX)/share/applications" || true
+	@echo "Lexivane 96 est installé dans $(DOSSIER_PROGRAMME) ; lancez-le par « lexivane96 » ou depuis le menu du bureau."
+
+uninstall:
+	rm -f "$(DOSSIER_PROGRAMME)/lexivane96" "$(DOSSIER_PROGRAMME)/Lexivane 96.html" \
+	  "$(LANCEUR)" "$(ENTREE_BUREAU)" "$(ICONE_BUREAU)"
+	@set -e; if [ -f "$(LISTE_GRILLES)" ]; then \
+	  while read -r somme nom; do \
+	    cible="$(DOSSIER_PROGRAMME)/GRILLES/$$nom"; \
+	    [ -f "$$cible" ] || continue; \
+	    if [ "$$(sha256sum < "$$cible" | cut -d' ' -f1)" = "$$somme" ]; then rm -f "$$cible"; \
+	    else echo "Grille modifiée conservée : $$cible"; fi; \
+	  done < "$(LISTE_GRILLES)"; \
+	  rm -f "$(LISTE_GRILLES)"; fi
+	-rmdir "$(DOSSIER_PROGRAMME)/GRILLES" "$(DOSSIER_PROGRAMME)" 2>/dev/null || true
+	-@command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$(PREFIX)/share/applications" || true
