@@ -1,12 +1,14 @@
-// Screenshots of the three windows on a real X server, for looking at them:
+// Screenshots of the three windows and of the help on a real X server, for looking at them:
 // LEXIVANE_CAPTURES=<folder> with QT_QPA_PLATFORM=xcb and DISPLAY set. The
 // test is skipped otherwise.
 #include "forms/AProposDe.h"
 #include "forms/Avancement.h"
 #include "forms/Sorbelle.h"
+#include "platform/gui/Aide.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,6 +48,11 @@ TEST(Captures, LesTroisFenetres)
         merci.Timer1Timer();
         Photographier(merci, QStringLiteral("sorbelle-4s"));
     }
+    lexivane::DefinirFichierAide(std::filesystem::path(LEXIVANE_BINARY_DIR) / "Lexivane 96.Hlp");
+    lexivane::AideSujet(QStringLiteral("Introduction"));
+    QTextBrowser* aide = lexivane::FenetreAide();
+    ASSERT_NE(aide, nullptr);
+    Photographier(*aide->window(), QStringLiteral("aide"));
 }
 
 } // namespace
