@@ -145,6 +145,7 @@ private:
     void AppliquerMarges();
     void AjusterEnfants();
     void SuivreParent();
+    void Activer();
 
     // State.
     QRect ZoneAgrandie() const;

@@ -251,8 +251,18 @@ void Fenetre::AppliquerMarges()
     }
     widget_->setContentsMargins(marges);
     marges_ = marges;
-    if (QMenuBar* barre = BarreMenu())
+    if (QMenuBar* barre = BarreMenu()) {
+        // The system drew the menu bar in its menu colours.
+        QPalette palette = barre->palette();
+        palette.setColor(QPalette::Window, CouleurSysteme(COLOR_MENU));
+        palette.setColor(QPalette::Button, CouleurSysteme(COLOR_MENU));
+        palette.setColor(QPalette::WindowText, CouleurSysteme(COLOR_MENUTEXT));
+        palette.setColor(QPalette::ButtonText, CouleurSysteme(COLOR_MENUTEXT));
+        palette.setColor(QPalette::Highlight, CouleurSysteme(COLOR_HIGHLIGHT));
+        palette.setColor(QPalette::HighlightedText, CouleurSysteme(COLOR_HIGHLIGHTTEXT));
+        barre->setPalette(palette);
         barre->setFixedHeight(MetriqueSysteme(SM_CYMENU));
+    }
     changeMarges_ = false;
 }
 
@@ -289,6 +299,19 @@ void Fenetre::AjusterEnfants()
             enfant->show();
 }
 
+void Fenetre::Activer()
+{
+    // A click on a window brings it to the front and activates it, as the
+    // system did before any message reached the window.
+    if (auto* sous = qobject_cast<QMdiSubWindow*>(widget_.data())) {
+        if (QMdiArea* zone = sous->mdiArea())
+            zone->setActiveSubWindow(sous);
+        return;
+    }
+    widget_->raise();
+    widget_->activateWindow();
+}
+
 void Fenetre::SuivreParent()
 {
     if (!EnfantMDI() || widget_->parentWidget() == nullptr)
@@ -315,6 +338,8 @@ bool Fenetre::Souris(QEvent* evenement)
         return false;
 
     const QPointer<Fenetre> moi(this);
+    if (evenement->type() == QEvent::MouseButtonPress)
+        Activer();
     const ParamL point = FaireParamL(global.x(), global.y());
     const int code = int(Envoyer(WM_NCHITTEST, 0, point));
     if (moi == nullptr || detruite_)

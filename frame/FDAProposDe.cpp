@@ -1,0 +1,207 @@
+#include "frame/FDAProposDe.h"
+
+#include "frame/TransForm.h"
+#include "platform/core/BoiteMessage.h"
+#include "platform/gui/Fenetre.h"
+#include "platform/gui/FormePrincipale.h"
+#include "platform/gui/Polices.h"
+#include "platform/gui/Systeme.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace lexivane {
+
+namespace {
+
+// The menu looks like the system's: no box beside an unchecked item, the
+// classic menu colours and font.
+void HabillerMenu(QMenu& menu)
+{
+    static QPointer<QStyle> classique;
+    if (classique == nullptr) {
+        classique = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classique != nullptr)
+            classique->setParent(qApp);
+    }
+    if (classique != nullptr)
+        menu.setStyle(classique);
+    QPalette palette = menu.palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, CouleurSysteme(COLOR_MENU));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, CouleurSysteme(COLOR_MENUTEXT));
+    palette.setColor(QPalette::Highlight, CouleurSysteme(COLOR_HIGHLIGHT));
+    palette.setColor(QPalette::HighlightedText, CouleurSysteme(COLOR_HIGHLIGHTTEXT));
+    palette.setColor(QPalette::Light, CouleurSysteme(COLOR_BTNHIGHLIGHT));
+    palette.setColor(QPalette::Dark, CouleurSysteme(COLOR_BTNSHADOW));
+    palette.setColor(QPalette::Mid, CouleurSysteme(COLOR_BTNSHADOW));
+    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    menu.setPalette(palette);
+    menu.setFont(CreerPolice("MS Sans Serif", -11, false, false, SupportPolice::Ecran, false));
+}
+
+QPointer<TFDAProposDe>& DernierOuvert()
+{
+    static QPointer<TFDAProposDe> dernier;
+    return dernier;
+}
+
+} // namespace
+
+TFDAProposDe* TFDAProposDe::Dernier()
+{
+    return DernierOuvert();
+}
+
+TFDAProposDe::TFDAProposDe()
+{
+    setObjectName(QStringLiteral("FDAProposDe"));
+    setWindowTitle(QStringLiteral("FDAProposDe"));
+    resize(435, 300);
+
+    MenuSysteme = new QMenu(this);
+    MenuSysteme->setObjectName(QStringLiteral("MenuSysteme"));
+    HabillerMenu(*MenuSysteme);
+    // Shortcuts are shown only: the holder is never active, so no key
+    // reaches them.
+    MReduction = Element("MReduction", QStringLiteral("Feuille ré&duite en bas de l'écran"),
+                         QStringLiteral("Maj+F5"), true, &TFDAProposDe::MReductionClick);
+    MTitre = Element("MTitre", QStringLiteral("&Feuille réduite à sa barre de titre"),
+                     QStringLiteral("Maj+F6"), true, &TFDAProposDe::MTitreClick);
+    MAgrandissement = Element("MAgrandissement", QStringLiteral("Feuille en plein écr&an"),
+                              QStringLiteral("F7"), true, &TFDAProposDe::MAgrandissementClick);
+    rien1 = MenuSysteme->addSeparator();
+    rien1->setObjectName(QStringLiteral("rien1"));
+    MTjsVisible = Element("MTjsVisible", QStringLiteral("&Toujours voir la feuille au premier plan"),
+                          QStringLiteral("Maj+F8"), true, &TFDAProposDe::MTjsVisibleClick);
+    rien2 = MenuSysteme->addSeparator();
+    rien2->setObjectName(QStringLiteral("rien2"));
+    MFermer = Element("MFermer", QStringLiteral("&Fermer la feuille"), QStringLiteral("Ctrl+F4"),
+                      false, &TFDAProposDe::MFermerClick);
+    MenuSysteme->setDefaultAction(MFermer);
+    rien3 = MenuSysteme->addSeparator();
+    rien3->setObjectName(QStringLiteral("rien3"));
+    MAPropos = Element("MAPropos", QStringLiteral("A Pr&opos de..."), QString(), false,
+                       &TFDAProposDe::MAProposClick);
+
+    connect(MenuSysteme, &QMenu::aboutToShow, this, &TFDAProposDe::MenuSystemePopup);
+    // A menu closed without a command releases its holder too, instead of
+    // keeping it until the application ends.
+    connect(MenuSysteme, &QMenu::aboutToHide, this, &QObject::deleteLater);
+    DernierOuvert() = this;
+}
+
+QAction* TFDAProposDe::Element(const char* nom, const QString& legende, const QString& raccourci,
+                               bool cochable, void (TFDAProposDe::*clic)())
+{
+    QAction* element = MenuSysteme->addAction(
+        raccourci.isEmpty() ? legende : legende + QLatin1Char('\t') + raccourci);
+    element->setObjectName(QString::fromLatin1(nom));
+    element->setCheckable(cochable);
+    connect(element, &QAction::triggered, this, [this, element, clic] {
+        // The handlers read the check mark as the popup set it.
+        if (element->isCheckable())
+            element->setChecked(!element->isChecked());
+        (this->*clic)();
+    });
+    return element;
+}
+
+void TFDAProposDe::MenuSystemePopup()
+{
+    const Fenetre* fenetre = Fenetre::De(FeuilleCible);
+    if (fenetre == nullptr)
+        return;
+    if (fenetre->Iconique())
+        MReduction->setChecked(true);
+    if (fenetre->Agrandie())
+        MAgrandissement->setChecked(true);
+    if (fenetre->Limites().height() <
+        MetriqueSysteme(SM_CYCAPTION) + 3 * MetriqueSysteme(SM_CYDLGFRAME))
+        MTitre->setChecked(true);
+    if (const TTransForm* cadre = TrouverCadre(FeuilleCible); cadre != nullptr && cadre->FeuilleTjsVisible())
+        MTjsVisible->setChecked(true);
+}
+
+void TFDAProposDe::Liberer()
+{
+    deleteLater();
+}
+
+void TFDAProposDe::MReductionClick()
+{
+    const bool principale = FeuilleCible != nullptr && FeuilleCible == FormePrincipale();
+    Fenetre* fenetre = Fenetre::De(FeuilleCible);
+    if (MReduction->isChecked()) {
+        if (principale)
+            RestaurerApplication();
+        else if (fenetre != nullptr)
+            fenetre->DefinirEtat(EtatFenetre::Normal);
+    } else {
+        if (principale)
+            MinimiserApplication();
+        else if (fenetre != nullptr)
+            fenetre->DefinirEtat(EtatFenetre::Minimise);
+    }
+    Liberer();
+}
+
+void TFDAProposDe::MTitreClick()
+{
+    if (TTransForm* cadre = TrouverCadre(FeuilleCible))
+        cadre->SetFeuilleReduire(!MTitre->isChecked());
+    Liberer();
+}
+
+void TFDAProposDe::MAgrandissementClick()
+{
+    if (Fenetre* fenetre = Fenetre::De(FeuilleCible))
+        fenetre->DefinirEtat(MAgrandissement->isChecked() ? EtatFenetre::Normal
+                                                          : EtatFenetre::Maximise);
+    Liberer();
+}
+
+void TFDAProposDe::MTjsVisibleClick()
+{
+    TTransForm* cadre = TrouverCadre(FeuilleCible);
+    Fenetre* fenetre = Fenetre::De(FeuilleCible);
+    if (cadre != nullptr && fenetre != nullptr) {
+        if (MTjsVisible->isChecked()) {
+            if (fenetre->DefinirOrdre(HWND_NOTOPMOST))
+                cadre->SetFeuilleTjsVisible(false);
+        } else if (fenetre->DefinirOrdre(HWND_TOPMOST)) {
+            cadre->SetFeuilleTjsVisible(true);
+        }
+    }
+    Liberer();
+}
+
+void TFDAProposDe::MFermerClick()
+{
+    if (Fenetre* fenetre = Fenetre::De(FeuilleCible))
+        fenetre->Fermer();
+    Liberer();
+}
+
+void TFDAProposDe::MAProposClick()
+{
+    Liberer();
+    BoiteMessage(QStringLiteral("L'interface graphique selon Brevanic Software... Bientôt sur "
+                                "toutes vos fenêtres avec Cadrevo 97 !"),
+                 BoutonsMessage::Ok, IconeMessage::Information, QStringLiteral("Brevanic Software"));
+}
+
+void OuvrirMenuSysteme(TTransForm& cadre, int x, int y)
+{
+    auto* support = new TFDAProposDe();
+    support->FeuilleCible = cadre.Feuille();
+    const TBorderIcons boutons = cadre.Boutons();
+    support->MReduction->setEnabled((boutons & biMinimize) != 0);
+    support->MAgrandissement->setEnabled((boutons & biMaximize) != 0);
+    support->MFermer->setEnabled((boutons & biSystemMenu) != 0);
+    support->MenuSysteme->popup(QPoint(x, y));
+}
+
+} // namespace lexivane

@@ -1,0 +1,50 @@
+#pragma once
+// The holder of the frame's system menu: a form never shown, created for
+// each opening of the menu and released after a command.
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QWidget>
+
+namespace lexivane {
+
+class TTransForm;
+
+class TFDAProposDe : public QWidget {
+    Q_OBJECT
+
+public:
+    TFDAProposDe();
+
+    QMenu* MenuSysteme = nullptr;
+    QAction* MReduction = nullptr;
+    QAction* MTitre = nullptr;
+    QAction* MAgrandissement = nullptr;
+    QAction* rien1 = nullptr;
+    QAction* MTjsVisible = nullptr;
+    QAction* rien2 = nullptr;
+    QAction* MFermer = nullptr;
+    QAction* rien3 = nullptr;
+    QAction* MAPropos = nullptr;
+
+    // The form whose menu is shown.
+    QPointer<QWidget> FeuilleCible;
+
+    void MenuSystemePopup();
+    void MReductionClick();
+    void MTitreClick();
+    void MAgrandissementClick();
+    void MTjsVisibleClick();
+    void MFermerClick();
+    void MAProposClick();
+
+    // The holder of the menu opened last, while it lives.
+    static TFDAProposDe* Dernier();
+
+private:
+    QAction* Element(const char* nom, const QString& legende, const QString& raccourci,
+                     bool cochable, void (TFDAProposDe::*clic)());
+    void Liberer();
+};
+
+} // namespace lexivane

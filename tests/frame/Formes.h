@@ -1,0 +1,111 @@
+#pragma once
+// Small forms for the frame tests: a main window with a menu bar over an MDI
+// area (the shape of the program's main window), a plain fixed-layout form,
+// and an MDI child; the screen pinned to 800 by 600 at 96 pixels per inch.
+#include "frame/PoserCadre.h"
+#include "platform/gui/Fenetre.h"
+#include "platform/gui/FormePrincipale.h"
+#include "platform/gui/Polices.h"
+#include "platform/gui/Systeme.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lexivane::test {
+
+inline QIcon IconeEssai()
+{
+    QPixmap image(32, 32);
+    image.fill(QColor(255, 0, 0));
+    QPainter peintre(&image);
+    peintre.fillRect(8, 8, 16, 16, QColor(0, 0, 255));
+    return QIcon(image);
+}
+
+class FormePrincipaleEssai : public QMainWindow {
+public:
+    FormePrincipaleEssai()
+    {
+        setWindowTitle(QStringLiteral("Lexivane 96 v.1.03."));
+        menuBar()->addMenu(QStringLiteral("&Fichiers"))->addAction(QStringLiteral("&Quitter"));
+        auto* centre = new QWidget;
+        auto* disposition = new QVBoxLayout(centre);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        disposition->setSpacing(0);
+        bande = new QLabel(QStringLiteral("bande"));
+        bande->setFixedHeight(40);
+        disposition->addWidget(bande);
+        zone = new QMdiArea;
+        disposition->addWidget(zone);
+        setCentralWidget(centre);
+        resize(640, 480);
+    }
+    QLabel* bande = nullptr;
+    QMdiArea* zone = nullptr;
+};
+
+inline ReglagesCadre ReglagesPrincipale()
+{
+    return {.BordInt = BvNone,
+            .TitreFonte = PoliceChicago(12, clWindowText),
+            .Boutons = TBorderIcons(biSystemMenu | biMinimize | biMaximize),
+            .BoutonReduire = true,
+            .GrandeIcone = false,
+            .Motif = 256};
+}
+
+class EcranEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallerPolices();
+        DefinirMetriqueSysteme(SM_CXSCREEN, 800);
+        DefinirMetriqueSysteme(SM_CYSCREEN, 600);
+        DefinirPixelsParPouce(96);
+    }
+    void TearDown() override
+    {
+        RetablirMetriquesSysteme();
+        RetablirCouleursSysteme();
+    }
+
+    // Lets pending paints and deferred deletions run.
+    static void Traiter()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+// What a window shows: frame and client background as the layer keeps them.
+inline QImage Image(const QWidget* forme)
+{
+    return Fenetre::De(forme)->Image();
+}
+
+inline QRgb Pixel(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+constexpr QRgb Face = 0xC0C0C0;
+constexpr QRgb Clair = 0xFFFFFF;
+constexpr QRgb Ombre = 0x808080;
+constexpr QRgb Noir = 0x000000;
+
+} // namespace lexivane::test
