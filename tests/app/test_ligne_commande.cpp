@@ -104,9 +104,9 @@ struct CasRecherche {
     const char* resultat;  // what follows the "Enigme" line
 };
 
-class Recherches : public LigneCommandeTest, public ::testing::WithParamInterface<CasRecherche> {};
+class LigneCommandeRecherches : public LigneCommandeTest, public ::testing::WithParamInterface<CasRecherche> {};
 
-TEST_P(Recherches, SortieExacte)
+TEST_P(LigneCommandeRecherches, SortieExacte)
 {
     const CasRecherche& cas = GetParam();
     const Execution e = Resoudre(Grille(cas.lettres, cas.mots),
@@ -115,7 +115,7 @@ TEST_P(Recherches, SortieExacte)
     EXPECT_EQ(e.sortie, std::string("Grille : Anonyme.\nEnigme : Un mot, mais lequel ?\n") + cas.resultat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, Recherches, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cas, LigneCommandeRecherches, ::testing::Values(
     // Found first along the row, both readings tried at that cell.
     CasRecherche{"UneLettreAvecDoublons", "AB\r\nBA\r\n", "A\r\n", false,
                  "Trouv\xC3\xA9 : A 1 1 1 1 1\nTrouv\xC3\xA9 : A 1 1 1 1 1\n"
@@ -176,9 +176,9 @@ struct CasErreur {
     const char* erreur;   // after the folder for file errors
 };
 
-class Erreurs : public LigneCommandeTest, public ::testing::WithParamInterface<CasErreur> {};
+class LigneCommandeErreurs : public LigneCommandeTest, public ::testing::WithParamInterface<CasErreur> {};
 
-TEST_P(Erreurs, MessageFrancaisEtStatut1)
+TEST_P(LigneCommandeErreurs, MessageFrancaisEtStatut1)
 {
     const CasErreur& cas = GetParam();
     if (cas.lettres)
@@ -205,7 +205,7 @@ const std::string CinquanteSurCinquante = [] {
     return s;
 }();
 
-INSTANTIATE_TEST_SUITE_P(Cas, Erreurs, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cas, LigneCommandeErreurs, ::testing::Values(
     CasErreur{"FichierAbsent", nullptr, "A\r\n", "Ne peut ouvrir le fichier "},
     CasErreur{"GrilleVide", "", "A\r\n", "La grille est vide : rien \xC3\xA0 rechercher."},
     CasErreur{"ListeVide", "AB\r\n", "", "La liste des mots est vide : rien \xC3\xA0 rechercher."},
