@@ -16,7 +16,7 @@ using test::LireOctets;
 
 const std::string Identification = "[Identification]\r\n"
                                    "Logiciel=Lexivane 96, version 1.03.\r\n"
-                                   "Droits=\xA9 1996 Brevanic Software. Tous droits r\xE9serv\xE9s.\r\n"
+                                   "Droits=\xA9 1996 Brevanic Software.\r\n"
                                    "Type=Grille.\r\n";
 
 std::string MessageDe(const std::function<void()>& action)
