@@ -1,8 +1,9 @@
 // The solver without a window: reads a grid, runs the real search and prints
-// its results. It starts no Qt application, so that solving a grid costs
-// little more than the search itself.
+// its results. Only the picture and the sheet need a Qt application, so that
+// solving a grid otherwise costs little more than the search itself.
 #include "app/LigneCommande.h"
 
+#include "app/ExportSolution.h"
 #include "engine/Erreur.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
@@ -23,14 +24,21 @@ namespace {
 
 const char* const Usage =
     "Usage : lexivane96 --resoudre FICHIER [--mots LISTE] [--sans-doublons]\n"
-    "  FICHIER  l'un des trois fichiers d'une grille (.QVK, .QVT ou .QVM)\n"
-    "  --mots LISTE      ne cherche que les mots du fichier LISTE, un par ligne\n"
-    "  --sans-doublons   marque chaque occurrence, pas seulement la premi\xC3\xA8re\n";
+    "                   [--grandes-lettres] [--image SORTIE.png] [--pdf SORTIE.pdf]\n"
+    "  FICHIER             l'un des trois fichiers d'une grille (.QVK, .QVT ou .QVM)\n"
+    "  --mots LISTE        ne cherche que les mots du fichier LISTE, un par ligne\n"
+    "  --sans-doublons     marque chaque occurrence, pas seulement la premi\xC3\xA8re\n"
+    "  --grandes-lettres   image et feuille en grandes lettres\n"
+    "  --image SORTIE.png  \xC3\xA9" "crit l'image de la solution\n"
+    "  --pdf SORTIE.pdf    \xC3\xA9" "crit la feuille de solution imprim\xC3\xA9" "e\n";
 
 struct Arguments {
     std::optional<std::string> fichier;
     std::optional<std::string> mots;
+    std::optional<std::string> image;
+    std::optional<std::string> pdf;
     bool sansDoublons = false;
+    bool grandesLettres = false;
 };
 
 // Nothing when the usage is bad: an unknown option, an option given twice or
@@ -45,8 +53,14 @@ std::optional<Arguments> Analyser(int argc, char** argv)
             valeur = &arguments.fichier;
         else if (option == "--mots")
             valeur = &arguments.mots;
+        else if (option == "--image")
+            valeur = &arguments.image;
+        else if (option == "--pdf")
+            valeur = &arguments.pdf;
         else if (option == "--sans-doublons")
             arguments.sansDoublons = true;
+        else if (option == "--grandes-lettres")
+            arguments.grandesLettres = true;
         else
             return std::nullopt;
         if (valeur == nullptr)
@@ -142,8 +156,22 @@ int Resoudre(const Arguments& arguments)
 
     OptionsRecherche options;
     options.Doublons = !arguments.sansDoublons;
+    // Without the option the metrics keep their start values, as after start-up.
+    if (arguments.grandesLettres)
+        LesMetriques().AppliquerGrandesLettres(true);
     EnvironnementSansAffichage environnement(modele);
     Traitement(modele, grille.Cases, grille.TousMots.size(), options, environnement);
+
+    // As the solution window shows it: a list chosen empty shows the whole
+    // word list unstruck.
+    const bool motsRechercheVide = arguments.mots && modele.MotsEnCours.empty();
+    std::string erreur;
+    if ((arguments.image && !ExporterImage(*arguments.image, grille.TousMots, motsRechercheVide, environnement.Reste, erreur))
+        || (arguments.pdf && !ExporterPdf(*arguments.pdf, grille.TousMots, motsRechercheVide, environnement.Reste,
+                                          grille.Enigme, erreur))) {
+        std::fprintf(stderr, "%s\n", erreur.c_str());
+        return 1;
+    }
 
     const std::string sortie = Resultat(grille, modele, environnement);
     if (std::fwrite(sortie.data(), 1, sortie.size(), stdout) != sortie.size() || std::fflush(stdout) != 0) {

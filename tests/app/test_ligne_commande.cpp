@@ -1,5 +1,6 @@
 // The command line, through the real executable: exact output, exit statuses
 // and messages.
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -240,6 +241,8 @@ TEST_F(LigneCommandeTest, MauvaisUsageDonneLeModeDEmploiEtStatut2)
              QStringList{"--resoudre", g, "--inconnue"},
              QStringList{"--resoudre", g, "--mots"},
              QStringList{"--resoudre", g, "--mots", "--sans-doublons"},
+             QStringList{"--resoudre", g, "--image"},
+             QStringList{"--resoudre", g, "--pdf", "a.pdf", "--pdf", "b.pdf"},
              QStringList{"--resoudre", g, "--resoudre", g},
              QStringList{"--resoudre", g, g},
              QStringList{"--sans-doublons", "--resoudre"},
@@ -248,6 +251,43 @@ TEST_F(LigneCommandeTest, MauvaisUsageDonneLeModeDEmploiEtStatut2)
         EXPECT_EQ(e.statut, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(e.sortie, "");
         EXPECT_TRUE(e.erreurs.starts_with("Usage : lexivane96 --resoudre FICHIER")) << e.erreurs;
+    }
+}
+
+TEST_F(LigneCommandeTest, ImageEtFeuilleDeLaSolution)
+{
+    const std::string grille = Grille(Exemple, "CHAT\r\nTAC\r\nTSET\r\n");
+    const Execution texte = Resoudre(grille);
+    const QString png = QString::fromStdString(dossier + "solution.png");
+    const QString grand = QString::fromStdString(dossier + "grande.png");
+    const QString pdf = QString::fromStdString(dossier + "solution.pdf");
+
+    const Execution e = Resoudre(grille, {QStringLiteral("--image"), png, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie, texte.sortie);
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    std::ifstream feuille(pdf.toStdString(), std::ios::binary);
+    std::string debut(5, '\0');
+    feuille.read(debut.data(), 5);
+    EXPECT_EQ(debut, "%PDF-");
+
+    // 25-pixel cells instead of 20.
+    EXPECT_EQ(Resoudre(grille, {QStringLiteral("--grandes-lettres"), QStringLiteral("--image"), grand}).statut, 0);
+    const QImage grande(grand);
+    EXPECT_GT(grande.width(), image.width());
+    EXPECT_GT(grande.height(), image.height());
+}
+
+TEST_F(LigneCommandeTest, ImageImpossibleAEcrire)
+{
+    const std::string grille = Grille(Exemple, "CHAT\r\n");
+    Fichier("fichier", "");
+    for (const char* option : {"--image", "--pdf"}) {
+        const Execution e = Resoudre(grille, {QString::fromUtf8(option), QString::fromStdString(dossier + "fichier/s")});
+        EXPECT_EQ(e.statut, 1) << option;
+        EXPECT_EQ(e.sortie, "") << option;
+        EXPECT_NE(e.erreurs.find("n'a pas pu"), std::string::npos) << e.erreurs;
     }
 }
 
