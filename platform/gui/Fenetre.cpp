@@ -160,8 +160,9 @@ QRect Fenetre::RectangleClient() const
                  std::max(0, widget_->width() - marges_.left() - marges_.right()),
                  std::max(0, widget_->height() - marges_.top() - marges_.bottom()));
     if (AMenu()) {
-        const int bas = BarreMenu()->geometry().bottom() + 1;
-        client.setTop(std::min(std::max(client.top(), bas), client.bottom() + 1));
+        // The layout puts the bar at the top of the contents.
+        const int bas = marges_.top() + BarreMenu()->height();
+        client.setTop(std::min(bas, client.top() + client.height()));
     }
     return client;
 }
@@ -180,7 +181,17 @@ void Fenetre::DefinirLimites(const QRect& limites)
         r.setWidth(std::max(r.width(), MetriqueSysteme(SM_CXMINTRACK)));
         r.setHeight(std::max(r.height(), MetriqueSysteme(SM_CYMINTRACK)));
     }
-    widget_->setGeometry(r);
+    Placer(r);
+}
+
+void Fenetre::Placer(const QRect& limites)
+{
+    const QSize avant = widget_->size();
+    widget_->setGeometry(limites);
+    // A hidden widget hears of its new size only when shown; the window
+    // hears of it now, as the original's windows did.
+    if (!widget_->isVisible() && widget_->size() != avant)
+        Redimensionne();
 }
 
 void Fenetre::DefinirHauteur(int hauteur)
@@ -223,7 +234,7 @@ QMenuBar* Fenetre::BarreMenu() const
 bool Fenetre::AMenu() const
 {
     const QMenuBar* barre = BarreMenu();
-    return barre != nullptr && !barre->isHidden() && !barre->actions().isEmpty();
+    return barre != nullptr && barre->isVisibleTo(widget_) && !barre->actions().isEmpty();
 }
 
 QMdiArea* Fenetre::ZoneMDI() const

@@ -133,6 +133,7 @@ private:
     bool Souris(QEvent* evenement);
     void Peindre(QWidget* cible, const QRegion& region, QPoint decalage, bool effacer);
     void Redimensionne();
+    void Placer(const QRect& limites);
     void EnvoyerTaille();
 
     // Default procedure parts.

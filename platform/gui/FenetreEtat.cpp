@@ -68,13 +68,13 @@ void Fenetre::AppliquerGeometrieEtat()
     switch (etat_) {
     case EtatFenetre::Normal:
         if (limitesNormales_.isValid())
-            widget_->setGeometry(limitesNormales_);
+            Placer(limitesNormales_);
         break;
     case EtatFenetre::Maximise:
-        widget_->setGeometry(ZoneAgrandie());
+        Placer(ZoneAgrandie());
         break;
     case EtatFenetre::Minimise:
-        widget_->setGeometry(ZoneIconique());
+        Placer(ZoneIconique());
         break;
     }
 }
