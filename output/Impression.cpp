@@ -1,6 +1,7 @@
 #include "output/Impression.h"
 
 #include "engine/Identite.h"
+#include "engine/Lignes.h"
 #include "engine/Modele.h"
 #include "output/Dessin.h"
 #include "output/DessinSolution.h"
@@ -32,7 +33,7 @@ public:
         c.StylePolice(true, false);
         bande_.LargeurAvancement(bande_.LargeurCadreAvancement() - 2);
 
-        c.EcrireTexte(tc, 350, source_.Enigme);
+        c.EcrireTexte(tc, 350, UneLigne(source_.Enigme));
         c.EcrireTexte(tc, 400, LettresRestantes(source_.LegendeReste));
 
         c.CouleurPolice(QColor(0, 0, 0));
@@ -49,6 +50,19 @@ public:
     int HauteurPage() const override { return imprimante_.HauteurPage(); }
 
 private:
+    // Text-out draws a line break as a stray glyph: a mystery word typed on
+    // several lines prints as one line.
+    static std::string UneLigne(const std::string& texte)
+    {
+        std::string ligne;
+        for (const std::string& morceau : DecouperLignes(texte)) {
+            if (!ligne.empty())
+                ligne += ' ';
+            ligne += morceau;
+        }
+        return ligne;
+    }
+
     // The caption without "Lettres restantes : " and its closing full stop.
     static std::string LettresRestantes(const std::string& legende)
     {

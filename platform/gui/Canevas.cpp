@@ -28,13 +28,13 @@ Canevas::Canevas(QPainter& peintre, SupportPolice support, int pointsParPouce, b
 void Canevas::NomPolice(const std::string& nom)
 {
     nomPolice_ = nom;
-    policeAJour_ = false;
+    courante_ = nullptr;
 }
 
 void Canevas::HauteurPolice(int hauteur)
 {
     hauteurPolice_ = hauteur;
-    policeAJour_ = false;
+    courante_ = nullptr;
 }
 
 void Canevas::TaillePolice(int points)
@@ -50,16 +50,35 @@ void Canevas::StylePolice(bool gras, bool italique)
 {
     gras_ = gras;
     italique_ = italique;
-    policeAJour_ = false;
+    courante_ = nullptr;
+}
+
+Canevas::PoliceMesuree& Canevas::Courante()
+{
+    if (courante_ == nullptr) {
+        auto& place = polices_[ClePolice{nomPolice_, hauteurPolice_, gras_, italique_}];
+        if (!place) {
+            const QFont police =
+                CreerPolice(nomPolice_, hauteurPolice_, gras_, italique_, support_, lisser_);
+            place.reset(new PoliceMesuree{police, QFontMetrics(police, peintre_.device()), {}, {}});
+            place->Largeurs.fill(-1);
+        }
+        courante_ = place.get();
+    }
+    return *courante_;
 }
 
 const QFont& Canevas::Police()
 {
-    if (!policeAJour_) {
-        police_ = CreerPolice(nomPolice_, hauteurPolice_, gras_, italique_, support_, lisser_);
-        policeAJour_ = true;
+    return Courante().Police;
+}
+
+void Canevas::Poser(PoliceMesuree& police)
+{
+    if (posee_ != &police) {
+        peintre_.setFont(police.Police);
+        posee_ = &police;
     }
-    return police_;
 }
 
 bool Canevas::Matriciel() const
@@ -197,27 +216,40 @@ void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas)
 
 void Canevas::EcrireTexte(int x, int y, const std::string& texte)
 {
-    const QString chaine = DepuisCp1252(texte);
-    peintre_.setFont(Police());
-    const QFontMetrics mesures = peintre_.fontMetrics();
-    const int largeur = mesures.horizontalAdvance(chaine);
-    const int hauteur = mesures.ascent() + mesures.descent();
+    PoliceMesuree& police = Courante();
+    Poser(police);
+    const int largeur = LargeurTexte(texte);
+    const int hauteur = police.Mesures.ascent() + police.Mesures.descent();
     peintre_.fillRect(x, y, largeur, hauteur, couleurPinceau_);
     peintre_.setPen(couleurPolice_);
-    peintre_.drawText(QPoint(x, y + mesures.ascent()), chaine);
+    if (texte.size() == 1) {
+        auto& lettre = police.Lettres[static_cast<unsigned char>(texte[0])];
+        if (!lettre) {
+            lettre = std::make_unique<QStaticText>(DepuisCp1252(texte));
+            lettre->setTextFormat(Qt::PlainText);
+            lettre->prepare(QTransform(), police.Police);
+        }
+        peintre_.drawStaticText(QPoint(x, y), *lettre);
+        return;
+    }
+    peintre_.drawText(QPoint(x, y + police.Mesures.ascent()), DepuisCp1252(texte));
 }
 
 int Canevas::LargeurTexte(const std::string& texte)
 {
-    peintre_.setFont(Police());
-    return peintre_.fontMetrics().horizontalAdvance(DepuisCp1252(texte));
+    PoliceMesuree& police = Courante();
+    if (texte.size() != 1)
+        return police.Mesures.horizontalAdvance(DepuisCp1252(texte));
+    int& largeur = police.Largeurs[static_cast<unsigned char>(texte[0])];
+    if (largeur < 0)
+        largeur = police.Mesures.horizontalAdvance(DepuisCp1252(texte));
+    return largeur;
 }
 
 int Canevas::HauteurTexte(const std::string&)
 {
-    peintre_.setFont(Police());
-    const QFontMetrics mesures = peintre_.fontMetrics();
-    return mesures.ascent() + mesures.descent();
+    const PoliceMesuree& police = Courante();
+    return police.Mesures.ascent() + police.Mesures.descent();
 }
 
 void Canevas::CopierImage(int x, int y, const QImage& image)

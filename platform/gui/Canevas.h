@@ -6,9 +6,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 
 namespace lexivane {
 
@@ -66,6 +72,17 @@ public:
     void CopierImage(int x, int y, const QImage& image);
 
 private:
+    // A font made once per canvas, with its measures on the canvas' device.
+    struct PoliceMesuree {
+        QFont Police;
+        QFontMetrics Mesures;
+        std::array<int, 256> Largeurs;  // of one-character texts; -1 unknown
+        // One-character texts laid out once: the grid's letters.
+        std::array<std::unique_ptr<QStaticText>, 256> Lettres;
+    };
+    PoliceMesuree& Courante();
+    void Poser(PoliceMesuree& police);
+
     void LigneFine(int x1, int y1, int x2, int y2);
     void LigneEpaisse(int x1, int y1, int x2, int y2);
     bool Matriciel() const;
@@ -84,8 +101,10 @@ private:
     int hauteurPolice_ = -13;
     bool gras_ = false;
     bool italique_ = false;
-    QFont police_;
-    bool policeAJour_ = false;
+    using ClePolice = std::tuple<std::string, int, bool, bool>;
+    std::map<ClePolice, std::unique_ptr<PoliceMesuree>> polices_;
+    PoliceMesuree* courante_ = nullptr;
+    const PoliceMesuree* posee_ = nullptr;
 
     int x_ = 0;
     int y_ = 0;
