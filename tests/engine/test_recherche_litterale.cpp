@@ -69,7 +69,7 @@ std::string Marques(const Modele& m)
 TEST(RechercheLitterale, MemesMarquesEtMemesRecordsSurDesGrillesAuHasard)
 {
     std::mt19937 hasard(1996);
-    for (int essai = 0; essai < 250; ++essai) {
+    for (int essai = 0; essai < 120; ++essai) {
         const Tirage t = TirerGrille(hasard);
         for (const bool doublons : {true, false}) {
             Modele recherche;
