@@ -46,6 +46,9 @@ protected:
         conteneur = std::make_unique<TConteneur>();
         conteneur->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(conteneur.get()));
+        // Shortcuts of the menu need the window to be the active one.
+        conteneur->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(conteneur.get()));
         if (oublierBoites)
             repondeur.Boites.clear();
         return *conteneur;

@@ -1,0 +1,338 @@
+// The grid library as the main window serves it: the list by long name, a
+// choice that loads and shows the grid, loading from elsewhere, the new-grid
+// and save commands, and the grid reloaded at start-up.
+#include "Banc.h"
+
+#include "library/FichiersGrille.h"
+#include "library/Librairie.h"
+#include "platform/core/Profil.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace lexivane::test {
+
+namespace {
+
+class Librairie : public BancConteneur {
+protected:
+    void SetUp() override
+    {
+        BancConteneur::SetUp();
+        std::filesystem::create_directory(Dossier() / "GRILLES");
+    }
+
+    std::filesystem::path Grilles() const { return Dossier() / "GRILLES"; }
+
+    static Grille Exemple(const std::string& nomLong)
+    {
+        return Grille{{"CHAT", "ABCD", "TEST"}, {"CHAT", "TAC", "TSET"}, nomLong, "BCD"};
+    }
+
+    static std::string LireTexte(const std::filesystem::path& fichier)
+    {
+        QFile f(QString::fromStdString(fichier.string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+
+    static QStringList Elements(const TConteneur& c)
+    {
+        QStringList elements;
+        for (int i = 0; i < c.Grilles->count(); ++i)
+            elements << c.Grilles->itemText(i);
+        return elements;
+    }
+
+    // Drops the list down and clicks an item, as a user chooses a grid.
+    static void Choisir(TConteneur& c, int index)
+    {
+        c.Grilles->showPopup();
+        QAbstractItemView* vue = c.Grilles->view();
+        const QRect zone = vue->visualRect(vue->model()->index(index, 0));
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, zone.center());
+        // The offscreen platform leaves the closed list as the active window.
+        c.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+    }
+
+    // The dialog answers with this file, or is cancelled when it is empty.
+    void Repondre(TConteneur& c, const std::filesystem::path& fichier)
+    {
+        c.MontrerOuvrir = [fichier, this](QFileDialog& dialogue) {
+            dossiersOuverts << dialogue.directory().absolutePath();
+            if (fichier.empty())
+                return false;
+            dialogue.selectFile(QString::fromStdString(fichier.string()));
+            return true;
+        };
+    }
+
+    static bool SansCouleur(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.red() != p.green() || p.green() != p.blue())
+                    return false;
+            }
+        return true;
+    }
+
+    QStringList dossiersOuverts;
+};
+
+} // namespace
+
+TEST_F(Librairie, ListedByLongNameSortedWithDuplicatesShown)
+{
+    EcrireGrille(Grilles() / "zebre", Exemple(Utf8VersCp1252("Zèbre")));
+    EcrireGrille(Grilles() / "animaux", Exemple("animaux"));
+    EcrireGrille(Grilles() / "fruits", Exemple("Fruits"));
+    EcrireGrille(Grilles() / "double1", Exemple("Doublon"));
+    EcrireGrille(Grilles() / "double2", Exemple("Doublon"));
+    EcrireChaineProfil(Grilles() / "anonyme.qvk", "Autre", "Cle", "1");
+
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(Elements(c), (QStringList{"animaux", "Doublon", "Doublon", "Fruits", "Sans Nom.", "Zèbre"}));
+    EXPECT_EQ(c.Librairie.size(), 6u);
+    EXPECT_EQ(c.Grilles->currentIndex(), -1);
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Aucune grille chargée."));
+}
+
+TEST_F(Librairie, AChoiceLoadsTheGridAndShowsItUnsolved)
+{
+    EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
+    TConteneur& c = Ouvrir();
+    Taper(c.MotsRecherche, "vieux");
+    Choisir(c, 0);
+
+    EXPECT_TRUE(repondeur.Boites.empty());
+    EXPECT_EQ(c.Cases->Lignes(), (std::vector<std::string>{"CHAT", "ABCD", "TEST"}));
+    EXPECT_EQ(c.TousMots->Lignes(), (std::vector<std::string>{"CHAT", "TAC", "TSET"}));
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Animaux"));
+    EXPECT_EQ(Texte(c.Enigme), QStringLiteral("BCD"));
+    EXPECT_TRUE(c.MotsRecherche->Vide());
+    ASSERT_FALSE(c.Dessin.isNull());
+    EXPECT_TRUE(LeModele().Emplacements.empty());
+    EXPECT_EQ(LeModele().NbLignes, 3);
+    EXPECT_TRUE(SansCouleur(c.Dessin->ImageSolution()));
+}
+
+TEST_F(Librairie, DuplicateNamesLoadTheFirstGridScanned)
+{
+    EcrireGrille(Grilles() / "double1", Grille{{"UN"}, {"UN"}, "Doublon", ""});
+    EcrireGrille(Grilles() / "double2", Grille{{"DEUX"}, {"DEUX"}, "Doublon", ""});
+    TConteneur& c = Ouvrir();
+    const Grille premiere = LireGrille(c.Librairie.front().Fichier);
+    for (int index : {0, 1}) {
+        Choisir(c, index);
+        EXPECT_EQ(c.Cases->Lignes(), premiere.Cases) << index;
+    }
+}
+
+TEST_F(Librairie, UpperAndLowerCaseExtensionsAreFound)
+{
+    Grille grille = Exemple("Minuscules");
+    EcrireGrille(Grilles() / "min", grille);
+    for (const char* ext : {".QVK", ".QVT", ".QVM"}) {
+        std::string minuscule = ext;
+        for (char& ch : minuscule)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        std::filesystem::rename(Grilles() / (std::string("min") + ext), Grilles() / ("min" + minuscule));
+    }
+    TConteneur& c = Ouvrir();
+    ASSERT_EQ(Elements(c), QStringList{"Minuscules"});
+    Choisir(c, 0);
+    EXPECT_EQ(c.Cases->Lignes(), grille.Cases);
+    EXPECT_TRUE(repondeur.Boites.empty());
+}
+
+TEST_F(Librairie, MoreThan256GridsAreAllListed)
+{
+    for (int i = 0; i < 300; ++i)
+        EcrireChaineProfil(Grilles() / ("g" + std::to_string(i) + ".QVK"), "Grille", "NomLong",
+                           "Grille " + std::to_string(1000 + i));
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(c.Grilles->count(), 300);
+    EXPECT_EQ(c.Grilles->itemText(299), QStringLiteral("Grille 1299"));
+}
+
+TEST_F(Librairie, LoadingFromElsewhereOffersToCopyIntoTheLibrary)
+{
+    QTemporaryDir ailleurs;
+    const std::filesystem::path base = std::filesystem::path(ailleurs.path().toStdString()) / "Oiseaux";
+    EcrireGrille(base, Exemple("Oiseaux"));
+    TConteneur& c = Ouvrir();
+
+    Repondre(c, std::filesystem::path(base.string() + ".QVM"));
+    repondeur.Reponses = {ReponseMessage::Non};
+    c.M_ChargerGrille->trigger();
+    ASSERT_EQ(repondeur.Boites.size(), 1u);
+    EXPECT_EQ(repondeur.Boites[0].Texte, QStringLiteral("Voulez-vous ajouter cette grille dans la librairie ?"));
+    EXPECT_EQ(repondeur.Boites[0].Icone, IconeMessage::Question);
+    EXPECT_FALSE(std::filesystem::exists(Grilles() / "Oiseaux.QVK"));
+    EXPECT_EQ(dossiersOuverts.value(0), QString::fromStdString(Grilles().string()));
+    EXPECT_EQ(c.Cases->Lignes(), Exemple("").Cases);
+    EXPECT_FALSE(c.Dessin.isNull());
+
+    repondeur.Reponses = {ReponseMessage::Oui};
+    c.M_ChargerGrille->trigger();
+    for (const char* ext : {".QVK", ".QVT", ".QVM"})
+        EXPECT_TRUE(std::filesystem::exists(Grilles() / (std::string("Oiseaux") + ext))) << ext;
+    EXPECT_EQ(Elements(c), QStringList{"Oiseaux"});
+
+    // From the library itself nothing is asked.
+    repondeur.Boites.clear();
+    Repondre(c, Grilles() / "Oiseaux.QVK");
+    c.M_ChargerGrille->trigger();
+    EXPECT_TRUE(repondeur.Boites.empty());
+}
+
+TEST_F(Librairie, LoadingANameThatDoesNotExist)
+{
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, "garde");
+    Repondre(c, Grilles() / "absente.QVP");
+    c.M_ChargerGrille->trigger();
+    EXPECT_EQ(repondeur.Textes(), QStringList{"Cette grille n'existe pas."});
+    EXPECT_EQ(Texte(c.Cases), QStringLiteral("GARDE"));
+}
+
+TEST_F(Librairie, NewGridClearsEverythingAndClosesTheSolution)
+{
+    EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
+    TConteneur& c = Ouvrir();
+    Choisir(c, 0);
+    Cliquer(c.Tout);
+    ASSERT_FALSE(c.Dessin.isNull());
+    QTest::keyClick(&c, Qt::Key_N, Qt::ControlModifier);
+
+    EXPECT_TRUE(c.Dessin.isNull());
+    EXPECT_TRUE(c.ClientMDI->subWindowList().isEmpty());
+    EXPECT_TRUE(c.Cases->Vide());
+    EXPECT_TRUE(c.TousMots->Vide());
+    EXPECT_TRUE(c.MotsRecherche->Vide());
+    EXPECT_TRUE(c.Enigme->Vide());
+    EXPECT_EQ(c.Grilles->currentText(), QString());
+
+    // The next search opens a new solution window.
+    Taper(c.Cases, "ab");
+    Taper(c.TousMots, "ab");
+    Cliquer(c.Tout);
+    EXPECT_FALSE(c.Dessin.isNull());
+}
+
+TEST_F(Librairie, SavingANewGridWritesItsThreeFilesAndListsIt)
+{
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, "chat\nabcd");
+    Taper(c.TousMots, "chat");
+    Taper(c.Enigme, "bcd");
+    Repondre(c, Grilles() / "neuve.QVT");
+    c.M_SauverGrille->trigger();
+
+    EXPECT_TRUE(repondeur.Boites.empty());
+    const Grille lue = LireGrille(Grilles() / "neuve.QVK");
+    EXPECT_EQ(lue.Cases, (std::vector<std::string>{"CHAT", "ABCD"}));
+    EXPECT_EQ(lue.TousMots, std::vector<std::string>{"CHAT"});
+    EXPECT_EQ(lue.Enigme, "bcd");
+    // Saved while the list still shows its first text.
+    EXPECT_EQ(lue.NomLong, Utf8VersCp1252("Aucune grille chargée."));
+    EXPECT_EQ(Elements(c), QStringList{"Aucune grille chargée."});
+}
+
+TEST_F(Librairie, SavingAsksBeforeReplacingAnyFileOfTheGrid)
+{
+    EcrireGrille(Grilles() / "chat", Exemple("Ancienne"));
+    const std::string ancienneDescription = LireTexte(Grilles() / "chat.QVK");
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, "neuf");
+    Taper(c.TousMots, "neuf");
+
+    // The user types the grid's name without extension in the real dialog;
+    // the dialog adds "QVP", a file that does not exist.
+    c.MontrerOuvrir = [](QFileDialog& dialogue) {
+        dialogue.show();
+        auto* nom = dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nom == nullptr)
+            return false;
+        nom->setText(QStringLiteral("chat"));
+        QTest::keyClick(nom, Qt::Key_Return);
+        return dialogue.result() == QDialog::Accepted;
+    };
+    repondeur.Reponses = {ReponseMessage::Non};
+    c.M_SauverGrille->trigger();
+    ASSERT_EQ(repondeur.Boites.size(), 1u);
+    EXPECT_EQ(repondeur.Boites[0].Texte, QStringLiteral("Cette grille existe déjà. Voulez-vous l'effacer et la "
+                                                        "remplacer par la grille actuelle ?"));
+    EXPECT_EQ(repondeur.Boites[0].Boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(repondeur.Boites[0].Icone, IconeMessage::Question);
+    EXPECT_EQ(c.Ouvrir->selectedFiles().value(0), QString::fromStdString((Grilles() / "chat.QVP").string()));
+    EXPECT_EQ(LireGrille(Grilles() / "chat.QVT"), Exemple("Ancienne"));
+    EXPECT_EQ(LireTexte(Grilles() / "chat.QVK"), ancienneDescription);
+    EXPECT_FALSE(std::filesystem::exists(Grilles() / "chat.QVP"));
+
+    repondeur.Reponses = {ReponseMessage::Oui};
+    c.M_SauverGrille->trigger();
+    EXPECT_EQ(repondeur.Boites.size(), 2u);
+    EXPECT_EQ(LireGrille(Grilles() / "chat.QVK").Cases, std::vector<std::string>{"NEUF"});
+}
+
+TEST_F(Librairie, ACancelledSaveStillRescansTheLibrary)
+{
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(c.Grilles->count(), 0);
+    EcrireGrille(Grilles() / "tardive", Exemple("Tardive"));
+    Repondre(c, {});
+    c.M_SauverGrille->trigger();
+    EXPECT_EQ(Elements(c), QStringList{"Tardive"});
+    EXPECT_FALSE(std::filesystem::exists(Grilles() / "tardive.QVP"));
+}
+
+TEST_F(Librairie, TheStoredGridIsReloadedAtStartUp)
+{
+    EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
+    EcrireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", (Grilles() / "animaux.QVK").string());
+    TConteneur& c = Ouvrir(false);
+    EXPECT_TRUE(repondeur.Boites.empty());
+    EXPECT_EQ(c.Cases->Lignes(), Exemple("").Cases);
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Animaux"));
+    ASSERT_FALSE(c.Dessin.isNull());
+    EXPECT_TRUE(LeModele().Emplacements.empty());
+    // Listed again after the reload; no item chosen yet.
+    EXPECT_EQ(Elements(c), QStringList{"Animaux"});
+    EXPECT_EQ(c.Grilles->currentIndex(), -1);
+}
+
+TEST_F(Librairie, AStoredGridThatIsGoneIsReported)
+{
+    EcrireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", (Grilles() / "partie.QVK").string());
+    TConteneur& c = Ouvrir(false);
+    EXPECT_EQ(repondeur.Textes(), QStringList{"Cette grille n'existe pas."});
+    EXPECT_TRUE(c.Dessin.isNull());
+}
+
+TEST_F(Librairie, TheChosenGridIsStoredAtExit)
+{
+    EcrireGrille(Grilles() / "b", Exemple("Bravo"));
+    EcrireGrille(Grilles() / "a", Exemple("Alpha"));
+    {
+        TConteneur& c = Ouvrir();
+        Choisir(c, 0);
+        repondeur.Reponses = {ReponseMessage::Oui};
+        c.close();
+        conteneur.reset();
+    }
+    const std::filesystem::path ini = Dossier() / "Lexivane 96.INI";
+    EXPECT_EQ(LireChaineProfil(ini, "Grille", "Fichier", {}), (Grilles() / "a.QVK").string());
+
+    // Not chosen in this run: the key keeps its value.
+    Ouvrir();
+    repondeur.Reponses = {ReponseMessage::Oui};
+    conteneur->close();
+    conteneur.reset();
+    EXPECT_EQ(LireChaineProfil(ini, "Grille", "Fichier", {}), (Grilles() / "a.QVK").string());
+}
+
+} // namespace lexivane::test
