@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace lexivane::test {
 
@@ -107,5 +108,39 @@ constexpr QRgb Face = 0xC0C0C0;
 constexpr QRgb Clair = 0xFFFFFF;
 constexpr QRgb Ombre = 0x808080;
 constexpr QRgb Noir = 0x000000;
+
+} // namespace lexivane::test
+
+namespace lexivane::test {
+
+// Records the messages a window procedure receives before passing them on.
+// It must outlive the window it is installed on.
+class Enregistreur {
+public:
+    void Installer(Fenetre* fenetre)
+    {
+        suivante_ = fenetre->DefinirProcedure([this](unsigned message, ParamW w, ParamL l) {
+            messages.push_back({message, w, l});
+            return suivante_(message, w, l);
+        });
+    }
+    int Compte(unsigned message) const
+    {
+        int n = 0;
+        for (const Message& m : messages)
+            if (m.numero == message)
+                ++n;
+        return n;
+    }
+    struct Message {
+        unsigned numero;
+        ParamW w;
+        ParamL l;
+    };
+    std::vector<Message> messages;
+
+private:
+    ProcedureFenetre suivante_;
+};
 
 } // namespace lexivane::test
