@@ -107,8 +107,15 @@ TBoutonMax::TBoutonMax(QWidget* feuille) : TBouton(feuille)
 
 void TBoutonMax::Declencher()
 {
-    if (Fenetre* fenetre = Fenetre::De(Feuille))
-        fenetre->DefinirEtat(Releve ? EtatFenetre::Normal : EtatFenetre::Maximise);
+    Fenetre* fenetre = Fenetre::De(Feuille);
+    if (fenetre == nullptr)
+        return;
+    // Raised, it undoes its own state only: brought up because the window
+    // was minimised, it must not restore it.
+    if (!Releve)
+        fenetre->DefinirEtat(EtatFenetre::Maximise);
+    else if (fenetre->Agrandie())
+        fenetre->DefinirEtat(EtatFenetre::Normal);
 }
 
 void TBoutonMax::Peindre(ContexteDessin& dc)
@@ -134,8 +141,15 @@ void TBoutonMin::Declencher()
         }
         return;
     }
-    if (Fenetre* fenetre = Fenetre::De(Feuille))
-        fenetre->DefinirEtat(Releve ? EtatFenetre::Normal : EtatFenetre::Minimise);
+    Fenetre* fenetre = Fenetre::De(Feuille);
+    if (fenetre == nullptr)
+        return;
+    // Raised, it undoes its own state only: brought up because the window
+    // was maximised straight from minimised, it must not restore it.
+    if (!Releve)
+        fenetre->DefinirEtat(EtatFenetre::Minimise);
+    else if (fenetre->Iconique())
+        fenetre->DefinirEtat(EtatFenetre::Normal);
 }
 
 void TBoutonMin::Peindre(ContexteDessin& dc)
