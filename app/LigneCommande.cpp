@@ -161,6 +161,8 @@ int Resoudre(const Arguments& arguments)
         LesMetriques().AppliquerGrandesLettres(true);
     EnvironnementSansAffichage environnement(modele);
     Traitement(modele, grille.Cases, grille.TousMots.size(), options, environnement);
+    // Taken before drawing: the solution window rewrites some of the lists.
+    const std::string sortie = Resultat(grille, modele, environnement);
 
     // As the solution window shows it: a list chosen empty shows the whole
     // word list unstruck.
@@ -173,7 +175,6 @@ int Resoudre(const Arguments& arguments)
         return 1;
     }
 
-    const std::string sortie = Resultat(grille, modele, environnement);
     if (std::fwrite(sortie.data(), 1, sortie.size(), stdout) != sortie.size() || std::fflush(stdout) != 0) {
         std::fputs("Ne peut \xC3\xA9" "crire le r\xC3\xA9sultat.\n", stderr);
         return 1;

@@ -272,6 +272,11 @@ TEST_F(LigneCommandeTest, ImageEtFeuilleDeLaSolution)
     feuille.read(debut.data(), 5);
     EXPECT_EQ(debut, "%PDF-");
 
+    // Drawing the unsolved grid changes nothing of what is printed.
+    Fichier("vide.txt", "");
+    const QStringList vide{QStringLiteral("--mots"), QString::fromStdString(dossier + "vide.txt")};
+    EXPECT_EQ(Resoudre(grille, vide + QStringList{QStringLiteral("--image"), png}).sortie, Resoudre(grille, vide).sortie);
+
     // 25-pixel cells instead of 20.
     EXPECT_EQ(Resoudre(grille, {QStringLiteral("--grandes-lettres"), QStringLiteral("--image"), grand}).statut, 0);
     const QImage grande(grand);
