@@ -53,6 +53,19 @@ bool PreparerApplication(std::string& erreur)
     return true;
 }
 
+// The window and the print command leave their marks on the model (NbMots,
+// MotsEnCours); an export leaves it as the search left it.
+class GarderModele {
+public:
+    GarderModele() : copie_(LeModele()) {}
+    ~GarderModele() { LeModele() = copie_; }
+    GarderModele(const GarderModele&) = delete;
+    GarderModele& operator=(const GarderModele&) = delete;
+
+private:
+    Modele copie_;
+};
+
 QString Chemin(const std::string& cheminUtf8)
 {
     return QString::fromUtf8(cheminUtf8.data(), qsizetype(cheminUtf8.size()));
@@ -70,6 +83,7 @@ bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>
 {
     if (!PreparerApplication(erreur))
         return false;
+    const GarderModele garde;
     try {
         TDessin dessin;
         dessin.LReste->setText(DepuisCp1252(legendeReste));
@@ -103,6 +117,7 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
         erreur = "Rien à imprimer : la grille ou la liste des mots est vide.";
         return false;
     }
+    const GarderModele garde;
     try {
         const QString chemin = Chemin(cheminUtf8);
         Imprimante pdf(QFileInfo(chemin).absoluteFilePath());

@@ -26,7 +26,8 @@
 // solution window shows scrolled to its origin: the picture with the
 // remaining-letters line and its bevel over it, at the picture's size. The
 // PDF is the printed sheet; it fails when the grid or the list is empty,
-// since the print command would print nothing.
+// since the print command would print nothing. Both leave the model as the
+// search left it.
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "platform/gui/Canevas.h"
 #include "platform/gui/Polices.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -53,8 +54,8 @@ protected:
 };
 
 // The remaining-letters label. Bitmap faces have no bold of their own here:
-// the text is struck twice, one pixel apart, as the original system made
-// its bold from a plain bitmap face.
+// each character is struck twice, one pixel apart, and takes one pixel more,
+// as the original system made bold from a plain bitmap face.
 class EtiquetteReste : public QLabel {
 public:
     explicit EtiquetteReste(QWidget* parent) : QLabel(parent) {}
@@ -65,10 +66,20 @@ protected:
         QPainter peintre(this);
         peintre.setFont(font());
         peintre.setPen(palette().color(QPalette::WindowText));
-        const int ligneDeBase = QFontMetrics(font()).ascent();
-        peintre.drawText(0, ligneDeBase, text());
-        if (font().bold() && !QFontInfo(font()).bold())
-            peintre.drawText(1, ligneDeBase, text());
+        const QFontMetrics mesures(font());
+        const int ligneDeBase = mesures.ascent();
+        if (!font().bold() || QFontDatabase::isSmoothlyScalable(QFontInfo(font()).family())) {
+            peintre.drawText(0, ligneDeBase, text());
+            return;
+        }
+        int x = 0;
+        for (const QChar c : text()) {
+            peintre.drawText(x, ligneDeBase, QString(c));
+            peintre.drawText(x + 1, ligneDeBase, QString(c));
+            x += mesures.horizontalAdvance(c) + 1;
+            if (x > width())
+                break;
+        }
     }
 };
 
