@@ -15,7 +15,7 @@ configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 run: all
-	./$(BUILD)/lexivane96
+	$(BUILD)/lexivane96
 
 test: all test-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -28,16 +28,16 @@ test-asan: deps
 	cmake --build $(BUILD)-asan -j $(JOBS) --target $(ASAN_TESTS)
 	set -e; for t in $(ASAN_TESTS); do \
 	  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	    ./$(BUILD)-asan/tests/$$t --gtest_brief=1; done
+	    $(BUILD)-asan/tests/$$t --gtest_brief=1; done
 
 bench: all
-	./$(BUILD)/benchmarks
+	$(BUILD)/benchmarks
 
 fuzz: deps
 	@test -f $(BUILD)-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DLEXIVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_ini fuzz_grille
-	./$(BUILD)-fuzz/fuzz/fuzz_ini -max_total_time=60 -detect_leaks=1
-	./$(BUILD)-fuzz/fuzz/fuzz_grille -max_total_time=60 -detect_leaks=1
+	$(BUILD)-fuzz/fuzz/fuzz_ini -max_total_time=60 -detect_leaks=1
+	$(BUILD)-fuzz/fuzz/fuzz_grille -max_total_time=60 -detect_leaks=1
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan
