@@ -42,21 +42,21 @@ void Ligne(Canevas& c, int x1, int y1, int x2, int y2)
     c.TracerVers(x2, y2);
 }
 
-void DessinerRegles(Canevas& c, const Modele& m, const Cases& k)
+void DessinerRegles(Canevas& c, const Modele& m, const Cases& g)
 {
     c.CouleurCrayon(Noir);
     for (int t = 2; t <= m.NbColonnes; ++t)
-        Ligne(c, t * k.TC, k.TC + k.MH, t * k.TC, (m.NbLignes + 1) * k.TC + k.MH);
+        Ligne(c, t * g.TC, g.TC + g.MH, t * g.TC, (m.NbLignes + 1) * g.TC + g.MH);
     for (int t = 2; t <= m.NbLignes; ++t)
-        Ligne(c, k.TC, t * k.TC + k.MH, (m.NbColonnes + 1) * k.TC, t * k.TC + k.MH);
+        Ligne(c, g.TC, t * g.TC + g.MH, (m.NbColonnes + 1) * g.TC, t * g.TC + g.MH);
 }
 
-void DessinerBord(Canevas& c, const Modele& m, const Cases& k, const ParametresDessin& p)
+void DessinerBord(Canevas& c, const Modele& m, const Cases& g, const ParametresDessin& p)
 {
-    const int gauche = k.TC;
-    const int haut = k.TC + k.MH;
-    const int droite = (m.NbColonnes + 1) * k.TC;
-    const int bas = (m.NbLignes + 1) * k.TC + k.MH;
+    const int gauche = g.TC;
+    const int haut = g.TC + g.MH;
+    const int droite = (m.NbColonnes + 1) * g.TC;
+    const int bas = (m.NbLignes + 1) * g.TC + g.MH;
     c.CouleurCrayon(p.BordHautGauche);
     Ligne(c, gauche, haut, droite, haut);
     Ligne(c, gauche, haut, gauche, bas);
@@ -65,7 +65,7 @@ void DessinerBord(Canevas& c, const Modele& m, const Cases& k, const ParametresD
     Ligne(c, gauche, bas, droite, bas);
 }
 
-void DessinerLettres(Canevas& c, const Modele& m, const Metriques& me, const Cases& k,
+void DessinerLettres(Canevas& c, const Modele& m, const Metriques& me, const Cases& g,
                      const ParametresDessin& p)
 {
     c.NomPolice(me.NomPolice);
@@ -79,17 +79,17 @@ void DessinerLettres(Canevas& c, const Modele& m, const Metriques& me, const Cas
             c.CouleurPolice(CouleursMarques[trouvee ? marque : 0]);
             c.StylePolice(true, trouvee);
             if (p.LettresEnPoints)
-                c.TaillePolice(trouvee ? k.TC / 3 : k.TC / 2);
+                c.TaillePolice(trouvee ? g.TC / 3 : g.TC / 2);
             else
-                c.HauteurPolice(trouvee ? k.DC : k.TC - 10);
+                c.HauteurPolice(trouvee ? g.DC : g.TC - 10);
             const std::string lettre(1, octet);
             const int w = c.LargeurTexte(lettre);
             const int h = c.HauteurTexte(lettre);
-            c.EcrireTexte(k.MX(x) - w / 2 + 1, k.MY(y) - h / 2 + 1, lettre);
+            c.EcrireTexte(g.MX(x) - w / 2 + 1, g.MY(y) - h / 2 + 1, lettre);
         }
 }
 
-void DessinerBande(Canevas& c, const Emplacement& e, const Cases& k, const ParametresDessin& p)
+void DessinerBande(Canevas& c, const Emplacement& e, const Cases& g, const ParametresDessin& p)
 {
     const int x1 = e.PremiereColonne;
     const int y1 = e.PremiereLigne;
@@ -99,31 +99,31 @@ void DessinerBande(Canevas& c, const Emplacement& e, const Cases& k, const Param
     switch (e.Type) {
     case EmplacementLigne:
         c.CouleurCrayon(QColor(0, 0, 255));
-        c.Arc(k.L(x1) + 3, k.T(y1) + 3, k.R(x1) - 3, k.B(y1) - 3, k.MX(x1), k.T(y1), k.MX(x1), k.B(y1));
-        c.Arc(k.L(x2) + 3, k.T(y2) + 3, k.R(x2) - 3, k.B(y2) - 3, k.MX(x2), k.B(y2), k.MX(x2), k.T(y2));
-        Ligne(c, k.MX(x1), k.T(y1) + 3, k.MX(x2), k.T(y2) + 3);
-        Ligne(c, k.MX(x1), k.B(y1) - 3, k.MX(x2), k.B(y2) - 3);
+        c.Arc(g.L(x1) + 3, g.T(y1) + 3, g.R(x1) - 3, g.B(y1) - 3, g.MX(x1), g.T(y1), g.MX(x1), g.B(y1));
+        c.Arc(g.L(x2) + 3, g.T(y2) + 3, g.R(x2) - 3, g.B(y2) - 3, g.MX(x2), g.B(y2), g.MX(x2), g.T(y2));
+        Ligne(c, g.MX(x1), g.T(y1) + 3, g.MX(x2), g.T(y2) + 3);
+        Ligne(c, g.MX(x1), g.B(y1) - 3, g.MX(x2), g.B(y2) - 3);
         break;
     case EmplacementColonne:
         c.CouleurCrayon(QColor(255, 0, 0));
-        c.Arc(k.L(x1) + 3, k.T(y1) + 3, k.R(x1) - 3, k.B(y1) - 3, k.R(x1), k.MY(y1), k.L(x1), k.MY(y1));
-        c.Arc(k.L(x2) + 3, k.T(y2) + 3, k.R(x2) - 3, k.B(y2) - 3, k.L(x2), k.MY(y2), k.R(x2), k.MY(y2));
-        Ligne(c, k.L(x1) + 3, k.MY(y1) - 1, k.L(x2) + 3, k.MY(y2) + 1);
-        Ligne(c, k.R(x1) - 3, k.MY(y1) + 1, k.R(x2) - 3, k.MY(y2) + 1);
+        c.Arc(g.L(x1) + 3, g.T(y1) + 3, g.R(x1) - 3, g.B(y1) - 3, g.R(x1), g.MY(y1), g.L(x1), g.MY(y1));
+        c.Arc(g.L(x2) + 3, g.T(y2) + 3, g.R(x2) - 3, g.B(y2) - 3, g.L(x2), g.MY(y2), g.R(x2), g.MY(y2));
+        Ligne(c, g.L(x1) + 3, g.MY(y1) - 1, g.L(x2) + 3, g.MY(y2) + 1);
+        Ligne(c, g.R(x1) - 3, g.MY(y1) + 1, g.R(x2) - 3, g.MY(y2) + 1);
         break;
     case EmplacementDescendant:
         c.CouleurCrayon(p.CouleurDiagonales);
-        c.Arc(k.L(x1) - D, k.T(y1) - D, k.MX(x1) + D, k.MY(y1) + D, k.MX(x1), k.T(y1), k.L(x1), k.MY(y1));
-        c.Arc(k.MX(x2) - D, k.MY(y2) - D, k.R(x2) + D, k.B(y2) + D, k.MX(x2), k.B(y2), k.R(x2), k.MY(y2));
-        Ligne(c, k.MX(x1), k.T(y1), k.R(x2) + 1, k.MY(y2) + 1);
-        Ligne(c, k.L(x1), k.MY(y1), k.MX(x2) + 1, k.B(y2) + 1);
+        c.Arc(g.L(x1) - D, g.T(y1) - D, g.MX(x1) + D, g.MY(y1) + D, g.MX(x1), g.T(y1), g.L(x1), g.MY(y1));
+        c.Arc(g.MX(x2) - D, g.MY(y2) - D, g.R(x2) + D, g.B(y2) + D, g.MX(x2), g.B(y2), g.R(x2), g.MY(y2));
+        Ligne(c, g.MX(x1), g.T(y1), g.R(x2) + 1, g.MY(y2) + 1);
+        Ligne(c, g.L(x1), g.MY(y1), g.MX(x2) + 1, g.B(y2) + 1);
         break;
     case EmplacementMontant:
         c.CouleurCrayon(p.CouleurDiagonales);
-        c.Arc(k.L(x1) - D, k.MY(y1) - D, k.MX(x1) + D, k.B(y1) + D, k.L(x1), k.MY(y1), k.MX(x1), k.B(y1));
-        c.Arc(k.MX(x2) - D, k.T(y2) - D, k.R(x2) + D, k.MY(y2) + D, k.R(x2), k.MY(y2), k.MX(x2), k.T(y2));
-        Ligne(c, k.MX(x1) - 1, k.B(y1) + 1, k.R(x2) + 1, k.MY(y2) - 1);
-        Ligne(c, k.L(x1) - 1, k.MY(y1) + 1, k.MX(x2) + 1, k.T(y2) - 1);
+        c.Arc(g.L(x1) - D, g.MY(y1) - D, g.MX(x1) + D, g.B(y1) + D, g.L(x1), g.MY(y1), g.MX(x1), g.B(y1));
+        c.Arc(g.MX(x2) - D, g.T(y2) - D, g.R(x2) + D, g.MY(y2) + D, g.R(x2), g.MY(y2), g.MX(x2), g.T(y2));
+        Ligne(c, g.MX(x1) - 1, g.B(y1) + 1, g.R(x2) + 1, g.MY(y2) - 1);
+        Ligne(c, g.L(x1) - 1, g.MY(y1) + 1, g.MX(x2) + 1, g.T(y2) - 1);
         break;
     default:
         break;
@@ -136,12 +136,12 @@ bool Barre(std::size_t n, const Modele& m, const std::unordered_set<std::string>
     return m.NbTraites > 0 && n < std::size_t(m.NbTraites) && nonTrouves.count(mot) == 0;
 }
 
-void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& k)
+void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& g)
 {
     const std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
     c.CouleurCrayon(Noir);
     c.CouleurPolice(Noir);
-    c.HauteurPolice(k.DC + 2);
+    c.HauteurPolice(g.DC + 2);
     c.StylePolice(true, false);
     c.NomPolice(me.NomPolice);
     const int hA = c.HauteurTexte("A");
@@ -150,8 +150,8 @@ void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& k
     int j = 0;
     for (std::size_t n = 0; n < m.MotsEnCours.size(); ++n) {
         const std::string& w = m.MotsEnCours[n];
-        const int x = 6 * k.TC * j + (m.NbColonnes + 2) * k.TC;
-        const int y = (c.HauteurTexte(w) + 3) * (i - 1) + k.TC - 5 + 2 * k.MH;
+        const int x = 6 * g.TC * j + (m.NbColonnes + 2) * g.TC;
+        const int y = (c.HauteurTexte(w) + 3) * (i - 1) + g.TC - 5 + 2 * g.MH;
         c.EcrireTexte(x, y, w);
         if (Barre(n, m, nonTrouves, w))
             Ligne(c, x + c.LargeurTexte(w), y + hA / 2, x, y + hA / 2);
@@ -162,50 +162,50 @@ void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& k
     }
 }
 
-void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& k,
+void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& g,
                 FeuilleImprimee& feuille)
 {
     const std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
     c.CouleurCrayon(Noir);
-    c.HauteurPolice(k.DC);
+    c.HauteurPolice(g.DC);
     c.CouleurPolice(Noir);
     c.StylePolice(false, false);
     c.NomPolice(me.NomPolice);
     const int parColonne = MotsParColonne(me);
-    int k_ = 0;
+    int k = 0;
     int j = 0;
-    int y0 = (m.NbLignes + 2) * k.TC + k.MH;
+    int y0 = (m.NbLignes + 2) * g.TC + g.MH;
     bool pageNeuve = false;
     for (std::size_t n = 0; n < m.MotsEnCours.size(); ++n) {
         const std::string& w = m.MotsEnCours[n];
         const int h = c.HauteurTexte(w);
-        if ((h + 5) * k_ + y0 > feuille.HauteurPage() - 75) {
+        if ((h + 5) * k + y0 > feuille.HauteurPage() - 75) {
             // A column that cannot hold even its first line would shift the
             // list sideways one word at a time, off the page: start a page.
-            if (k_ == 0 && !pageNeuve) {
+            if (k == 0 && !pageNeuve) {
                 feuille.NouvellePage();
                 pageNeuve = true;
-                y0 = k.TC;
+                y0 = g.TC;
                 j = 0;
             } else {
-                k_ = 0;
+                k = 0;
                 ++j;
             }
         }
-        if (6 * k.TC * j + k.TC > feuille.LargeurPage() - 75) {
+        if (6 * g.TC * j + g.TC > feuille.LargeurPage() - 75) {
             feuille.NouvellePage();
             pageNeuve = true;
-            y0 = k.TC;
-            k_ = 0;
+            y0 = g.TC;
+            k = 0;
             j = 0;
         }
-        const int x = 6 * k.TC * j + k.TC;
-        const int y = (h + 5) * k_ + y0;
+        const int x = 6 * g.TC * j + g.TC;
+        const int y = (h + 5) * k + y0;
         c.EcrireTexte(x, y, w);
         if (Barre(n, m, nonTrouves, w))
             Ligne(c, x + c.LargeurTexte(w), y + h / 2, x, y + h / 2);
-        if (++k_ == parColonne) {
-            k_ = 0;
+        if (++k == parColonne) {
+            k = 0;
             ++j;
         }
     }
@@ -255,7 +255,7 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
 {
     Modele& m = LeModele();
     const Metriques& me = LesMetriques();
-    const Cases k{me.TailleCase, p.DemiCase, me.MargeHaut};
+    const Cases g{me.TailleCase, p.DemiCase, me.MargeHaut};
     const bool ecran = p.Liste == DispositionListe::Ecran;
 
     if (ecran && motsRechercheVide)
@@ -268,13 +268,13 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
         canevas.RemplirRectangle(0, 0, support->width(), support->height());
     }
 
-    DessinerRegles(canevas, m, k);
-    DessinerBord(canevas, m, k, p);
-    DessinerLettres(canevas, m, me, k, p);
+    DessinerRegles(canevas, m, g);
+    DessinerBord(canevas, m, g, p);
+    DessinerLettres(canevas, m, me, g, p);
 
     canevas.EpaisseurCrayon(p.EpaisseurBandes);
     for (const Emplacement& e : m.Emplacements)
-        DessinerBande(canevas, e, k, p);
+        DessinerBande(canevas, e, g, p);
 
     if (ecran) {
         const bool affichageSeul = m.NbMots == 0;
@@ -282,14 +282,14 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
             m.MotsEnCours.insert(m.MotsEnCours.end(), tousMots.begin(), tousMots.end());
             m.MotsNonTrouves.insert(m.MotsNonTrouves.end(), tousMots.begin(), tousMots.end());
         }
-        ListeEcran(canevas, m, me, k);
+        ListeEcran(canevas, m, me, g);
         if (affichageSeul) {
             m.MotsEnCours.clear();
             m.MotsNonTrouves.clear();
         }
     } else if (feuille != nullptr) {
         feuille->TextesAuDessus(canevas);
-        ListePages(canevas, m, me, k, *feuille);
+        ListePages(canevas, m, me, g, *feuille);
     }
 }
 
