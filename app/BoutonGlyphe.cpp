@@ -10,6 +10,7 @@ namespace lexivane {
 TBoutonGlyphe::TBoutonGlyphe(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TBoutonGlyphe::Glyphe(const QPixmap& deuxImages)

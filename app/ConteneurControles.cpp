@@ -241,6 +241,7 @@ void TConteneur::ConstruireMenu()
     };
 
     QMenu* fichiers = barre->addMenu(QStringLiteral("&Fichiers"));
+    fichiers->setFont(barre->font());
     M_NouvelleGrille = entree(fichiers, QStringLiteral("&Nouvelle grille"), QKeySequence(Qt::CTRL | Qt::Key_N),
                               &TConteneur::M_NouvelleGrilleClick);
     M_ChargerGrille = entree(fichiers, QStringLiteral("&Charger une grille"), QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -257,6 +258,7 @@ void TConteneur::ConstruireMenu()
                        &TConteneur::M_QuitterClick);
 
     QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
+    aide->setFont(barre->font());
     M_Aide = entree(aide, QStringLiteral("&Aide"), QKeySequence(Qt::Key_F1), &TConteneur::M_AideClick);
 }
 

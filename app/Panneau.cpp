@@ -6,7 +6,12 @@
 
 namespace lexivane {
 
-TPanneau::TPanneau(QWidget* parent) : QWidget(parent), couleur_(CouleurSysteme(COLOR_BTNFACE)) {}
+TPanneau::TPanneau(QWidget* parent) : QWidget(parent), couleur_(CouleurSysteme(COLOR_BTNFACE))
+{
+    // Every pixel is painted: what lies under the panel never needs repainting
+    // when the panel does, which keeps the progress band cheap.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TPanneau::BiseauExterieur(BiseauPanneau biseau)
 {

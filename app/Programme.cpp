@@ -7,10 +7,13 @@
 #include "platform/core/DossierProgramme.h"
 #include "platform/gui/Aide.h"
 #include "platform/gui/BoiteMessageQt.h"
+#include "platform/gui/FormePrincipale.h"
 #include "platform/gui/Polices.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QTranslator>
 
 namespace lexivane {
 
@@ -19,6 +22,10 @@ int Programme(int argc, char** argv)
     QApplication application(argc, argv);
     // The look of the system the program was drawn for, whatever the desktop.
     QApplication::setStyle(QStringLiteral("Windows"));
+    // Qt's own dialogs (files, printer) speak the program's language.
+    QTranslator traductionQt;
+    if (traductionQt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traductionQt);
     LesMetriques() = Metriques{};
     QApplication::setApplicationName(QString::fromUtf8(NomProgramme));
     DefinirFichierAide(DossierProgramme() / "Lexivane 96.Hlp");
@@ -34,8 +41,10 @@ int Programme(int argc, char** argv)
     int resultat = 0;
     {
         TConteneur Conteneur;
+        DefinirFormePrincipale(&Conteneur);
         Conteneur.show();
         resultat = QApplication::exec();
+        DefinirFormePrincipale(nullptr);
     }
     InstallerRepondeur(nullptr);
     return resultat;
