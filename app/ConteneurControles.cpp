@@ -5,6 +5,7 @@
 #include "platform/gui/Systeme.h"
 #include "platform/gui/Polices.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace lexivane {
@@ -151,6 +152,12 @@ void TConteneur::ConstruireBandeau()
     Grilles->setGeometry(113, 15, 238, 21);
     Grilles->setEditable(true);
     Grilles->setInsertPolicy(QComboBox::NoInsert);
+    // The text is the long name being edited: no completion from the items,
+    // and neither Return nor leaving the box loads a grid whose name happens
+    // to match (Qt would choose that item): only a choice in the list does.
+    Grilles->setCompleter(nullptr);
+    QObject::disconnect(Grilles->lineEdit(), &QLineEdit::returnPressed, Grilles, nullptr);
+    QObject::disconnect(Grilles->lineEdit(), &QLineEdit::editingFinished, Grilles, nullptr);
     Grilles->setMaxVisibleItems(10);
     Grilles->setFont(Police("MS Sans Serif", 11));
     Grilles->setEditText(QStringLiteral("Aucune grille chargée."));

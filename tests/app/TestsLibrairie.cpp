@@ -131,6 +131,21 @@ TEST_F(Librairie, DuplicateNamesLoadTheFirstGridScanned)
     }
 }
 
+TEST_F(Librairie, TypingAListedNameEditsTheNameAndLoadsNothing)
+{
+    EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, "garde");
+    c.Grilles->lineEdit()->clear();
+    Taper(c.Grilles->lineEdit(), "Ani");
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Ani"));
+    Taper(c.Grilles->lineEdit(), "maux\n");
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Animaux"));
+    EXPECT_EQ(Texte(c.Cases), QStringLiteral("GARDE"));
+    EXPECT_TRUE(c.Dessin.isNull());
+    EXPECT_EQ(c.Grilles->count(), 1);
+}
+
 TEST_F(Librairie, UpperAndLowerCaseExtensionsAreFound)
 {
     Grille grille = Exemple("Minuscules");
