@@ -1,6 +1,6 @@
-// Minimised, maximised and normal windows, and the z-order. The layer does
-// this itself: without a window manager Qt's own states do nothing, and
-// Qt's maximised subwindow would draw Qt's frame.
+// Minimised, maximised and normal windows, and the z-order. The layer sets
+// the geometry itself: without a window manager Qt's own states do nothing,
+// and Qt's maximised subwindow would draw Qt's frame.
 #include "platform/gui/Fenetre.h"
 
 #include "platform/gui/Systeme.h"
@@ -26,6 +26,15 @@ void Fenetre::DefinirEtat(EtatFenetre etat)
     etat_ = etat;
     changeEtat_ = true;
     AppliquerGeometrieEtat();
+    // Qt's flag follows for a top-level window, without asking the window
+    // system, whose own idea of the geometry would fight the layer's.
+    if (widget_->isWindow()) {
+        const Qt::WindowStates autres =
+            widget_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+        widget_->overrideWindowState(etat == EtatFenetre::Minimise   ? autres | Qt::WindowMinimized
+                                     : etat == EtatFenetre::Maximise ? autres | Qt::WindowMaximized
+                                                                     : autres);
+    }
     changeEtat_ = false;
     if (widget_->size() == avant) {
         EnvoyerTaille();

@@ -78,17 +78,17 @@ bool Fenetre::EvenementFenetre(QEvent* evenement)
         Envoyer(WM_NCPAINT, 1, 0);
         return false;
     case QEvent::WindowStateChange:
-        // The window system or a caller asked Qt for a state: the layer takes
-        // it over and keeps Qt's own state normal (Qt's maximised subwindow
-        // would draw Qt's frame and buttons).
+        // The window system or a caller asked Qt for a state: the layer does
+        // it. A subwindow never keeps Qt's minimised or maximised state, in
+        // which Qt would draw its own frame and buttons.
         if (!changeEtat_) {
             const Qt::WindowStates etats = widget_->windowState();
             const EtatFenetre voulu = (etats & Qt::WindowMinimized) ? EtatFenetre::Minimise
                                       : (etats & Qt::WindowMaximized) ? EtatFenetre::Maximise
                                                                       : EtatFenetre::Normal;
-            if (etats != Qt::WindowNoState) {
+            if (EnfantMDI() && (etats & (Qt::WindowMinimized | Qt::WindowMaximized))) {
                 changeEtat_ = true;
-                widget_->setWindowState(Qt::WindowNoState);
+                widget_->setWindowState(etats & ~(Qt::WindowMinimized | Qt::WindowMaximized));
                 changeEtat_ = false;
             }
             if (voulu != etat_)
