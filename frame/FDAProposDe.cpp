@@ -1,5 +1,6 @@
 #include "frame/FDAProposDe.h"
 
+#include "frame/StyleMenu.h"
 #include "frame/TransForm.h"
 #include "platform/core/BoiteMessage.h"
 #include "platform/gui/Fenetre.h"
@@ -7,26 +8,14 @@
 #include "platform/gui/Polices.h"
 #include "platform/gui/Systeme.h"
 
-#include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
-
 namespace lexivane {
 
 namespace {
 
-// The menu looks like the system's: no box beside an unchecked item, the
-// classic menu colours and font.
+// The menu looks like the system's: the classic menu colours and font.
 void HabillerMenu(QMenu& menu)
 {
-    static QPointer<QStyle> classique;
-    if (classique == nullptr) {
-        classique = QStyleFactory::create(QStringLiteral("Windows"));
-        if (classique != nullptr)
-            classique->setParent(qApp);
-    }
-    if (classique != nullptr)
-        menu.setStyle(classique);
+    menu.setStyle(StyleMenuSysteme());
     QPalette palette = menu.palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
         palette.setColor(role, CouleurSysteme(COLOR_MENU));

@@ -1,0 +1,56 @@
+#include "frame/StyleMenu.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+
+namespace lexivane {
+
+StyleMenu::StyleMenu() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+void StyleMenu::drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
+                            const QWidget* widget) const
+{
+    const auto* element_ = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuItem || element_ == nullptr ||
+        element_->menuItemType != QStyleOptionMenuItem::DefaultItem || element_->rect.isEmpty()) {
+        QProxyStyle::drawControl(element, option, peintre, widget);
+        return;
+    }
+    const QRect boite = element_->rect;
+    const auto dessiner = [&](int decalage) {
+        QImage image(boite.size(), QImage::Format_RGB32);
+        QPainter p(&image);
+        QStyleOptionMenuItem copie = *element_;
+        copie.rect = QRect(decalage, 0, boite.width(), boite.height());
+        copie.font.setBold(true);
+        QProxyStyle::drawControl(element, &copie, &p, widget);
+        return image;
+    };
+    const QImage gauche = dessiner(0);
+    QImage droite = dessiner(1);
+    // Dark text on a light item, light text on a highlighted one.
+    const bool choisi = (element_->state & State_Selected) != 0;
+    QPainter p(&droite);
+    p.setCompositionMode(choisi ? QPainter::CompositionMode_Lighten
+                                : QPainter::CompositionMode_Darken);
+    p.drawImage(0, 0, gauche, 0, 0, 1, -1);
+    p.drawImage(1, 0, gauche, 1, 0);
+    p.end();
+    peintre->drawImage(boite.topLeft(), droite);
+}
+
+StyleMenu* StyleMenuSysteme()
+{
+    static QPointer<StyleMenu> style;
+    if (style == nullptr) {
+        style = new StyleMenu;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace lexivane

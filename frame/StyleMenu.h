@@ -1,0 +1,20 @@
+#pragma once
+// The system menu's look: the classic style without boxes beside unchecked
+// items, and a default item in bold even with a bitmap face that has no
+// bold strike (drawn twice, one pixel apart, as the original system
+// emboldened such faces).
+#include <QProxyStyle>
+
+namespace lexivane {
+
+class StyleMenu : public QProxyStyle {
+public:
+    StyleMenu();
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
+                     const QWidget* widget) const override;
+};
+
+// One style for every system menu, owned by the application.
+StyleMenu* StyleMenuSysteme();
+
+} // namespace lexivane
