@@ -91,7 +91,10 @@ Fenetre::Fenetre(QWidget* widget, QWidget* forme, Nature nature)
         forme_->installEventFilter(this);
     if (widget_->layout() != nullptr)
         widget_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    widget_->setMinimumSize(MetriqueSysteme(SM_CXMINTRACK), MetriqueSysteme(SM_CYMINTRACK));
+    // A window can be sized down to its title bar; a form of fixed size
+    // keeps it.
+    if (widget_->minimumSize() != widget_->maximumSize())
+        widget_->setMinimumSize(MetriqueSysteme(SM_CXMINTRACK), MetriqueSysteme(SM_CYMINTRACK));
     for (QObject* enfant : widget_->children())
         if (enfant->isWidgetType())
             enfant->installEventFilter(this);
@@ -182,6 +185,24 @@ void Fenetre::DefinirLimites(const QRect& limites)
         r.setHeight(std::max(r.height(), MetriqueSysteme(SM_CYMINTRACK)));
     }
     Placer(r);
+}
+
+void Fenetre::DefinirTailleClient(QSize taille)
+{
+    if (widget_ == nullptr)
+        return;
+    const QSize cadre = widget_->size() - RectangleClient().size();
+    const QSize exterieure = taille + cadre;
+    if (widget_->minimumSize() == widget_->maximumSize()) {
+        const QSize avant = widget_->size();
+        widget_->setFixedSize(exterieure);
+        if (!widget_->isVisible() && widget_->size() != avant)
+            Redimensionne();
+        return;
+    }
+    QRect limites = Limites();
+    limites.setSize(exterieure);
+    DefinirLimites(limites);
 }
 
 void Fenetre::Placer(const QRect& limites)

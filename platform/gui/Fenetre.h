@@ -74,6 +74,9 @@ public:
     QRect Limites() const;
     void DefinirLimites(const QRect& limites);
     void DefinirHauteur(int hauteur);
+    // Sizes the window so that its client area has this size (a form with
+    // a fixed size keeps a fixed size).
+    void DefinirTailleClient(QSize taille);
     // The non-client metrics the window reserves.
     int LargeurBord() const;
     int HauteurBord() const;

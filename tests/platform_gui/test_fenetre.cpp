@@ -299,3 +299,22 @@ TEST_F(CoucheFenetre, CurseurParDefautSurLesBords)
 }
 
 } // namespace lexivane
+
+namespace lexivane {
+
+TEST_F(CoucheFenetre, TailleDuClient)
+{
+    QWidget libre;
+    Fenetre* fenetre = Fenetre::Attacher(&libre);
+    fenetre->DefinirTailleClient(QSize(420, 293));
+    EXPECT_EQ(libre.size(), QSize(428, 320));
+    EXPECT_EQ(fenetre->RectangleClient().size(), QSize(420, 293));
+
+    QWidget fixe;
+    fixe.setFixedSize(296, 359);
+    Fenetre::Attacher(&fixe)->DefinirTailleClient(QSize(296, 359));
+    EXPECT_EQ(fixe.size(), QSize(304, 386));
+    EXPECT_EQ(fixe.minimumSize(), fixe.maximumSize());
+}
+
+} // namespace lexivane
