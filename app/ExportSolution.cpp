@@ -18,20 +18,6 @@ namespace lexivane {
 
 namespace {
 
-// The command line has no progress band to show.
-class BandeMuette final : public EnvironnementRecherche {
-public:
-    int LargeurCadreAvancement() const override { return 222; }
-    void MontrerAvancement() override {}
-    void CacherAvancement() override {}
-    void LargeurAvancement(int) override {}
-    void LegendeMot(const std::string&) override {}
-    void TraiterMessages() override {}
-    void Annoncer(const std::string&) override {}
-    void LegendeReste(const std::string&) override {}
-    void Dessiner() override {}
-};
-
 // Widgets need a QApplication; one is made on the first call and kept, since
 // Qt cannot be started twice in a process.
 bool PreparerApplication(std::string& erreur)
@@ -121,7 +107,7 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
     try {
         const QString chemin = Chemin(cheminUtf8);
         Imprimante pdf(QFileInfo(chemin).absoluteFilePath());
-        BandeMuette bande;
+        EnvironnementMuet bande;
         ImprimerGrille(source, bande, pdf);
     } catch (const std::exception& e) {
         erreur = e.what();

@@ -76,28 +76,19 @@ std::optional<Arguments> Analyser(int argc, char** argv)
 
 // Shows nothing. It keeps the remaining-letters caption, and notes where the
 // records of each word begin: the placement records do not name their word.
-class EnvironnementSansAffichage final : public EnvironnementRecherche {
+class EnvironnementSansAffichage final : public EnvironnementMuet {
 public:
     explicit EnvironnementSansAffichage(const Modele& modele) : modele_(modele) {}
 
-    std::string Reste = ResteATerminer;
     // (index of the word's first record in Emplacements, index of the word in MotsEnCours)
     std::vector<std::pair<std::size_t, std::int32_t>> DebutsMots;
 
-    int LargeurCadreAvancement() const override { return 222; }
-    void MontrerAvancement() override {}
-    void CacherAvancement() override {}
-    void LargeurAvancement(int) override {}
     void LegendeMot(const std::string& legende) override
     {
         // Every other caption names the word about to be searched.
         if (legende != TexteEnregistrement && legende != TexteAucunTraitement)
             DebutsMots.emplace_back(modele_.Emplacements.size(), modele_.NbTraites);
     }
-    void TraiterMessages() override {}
-    void Annoncer(const std::string&) override {}
-    void LegendeReste(const std::string& legende) override { Reste = legende; }
-    void Dessiner() override {}
 
 private:
     const Modele& modele_;

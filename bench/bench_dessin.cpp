@@ -19,19 +19,6 @@
 namespace lexivane {
 namespace {
 
-class BandeMuette final : public EnvironnementRecherche {
-public:
-    int LargeurCadreAvancement() const override { return 222; }
-    void MontrerAvancement() override {}
-    void CacherAvancement() override {}
-    void LargeurAvancement(int) override {}
-    void LegendeMot(const std::string&) override {}
-    void TraiterMessages() override {}
-    void Annoncer(const std::string&) override {}
-    void LegendeReste(const std::string&) override {}
-    void Dessiner() override {}
-};
-
 void PreparerQt()
 {
     if (QCoreApplication::instance() == nullptr) {
@@ -80,7 +67,7 @@ void ResoudreGrillePleine(std::vector<std::string>& mots)
     LeModele() = Modele{};
     LesMetriques() = Metriques{};
     LeModele().MotsEnCours = mots;
-    BandeMuette bande;
+    EnvironnementMuet bande;
     Traitement(LeModele(), cases, mots.size(), OptionsRecherche{}, bande);
 }
 
@@ -112,7 +99,7 @@ void BM_ImprimerPdf50x50(benchmark::State& etat)
     source.Enigme = "ENIGME";
     source.LegendeReste = "Lettres restantes : A terminer.";
     QTemporaryDir dossier;
-    BandeMuette bande;
+    EnvironnementMuet bande;
     for (auto _ : etat) {
         Imprimante pdf(dossier.filePath(QStringLiteral("feuille.pdf")));
         ImprimerGrille(source, bande, pdf);

@@ -12,19 +12,6 @@
 namespace lexivane {
 namespace {
 
-class EnvironnementMuet final : public EnvironnementRecherche {
-public:
-    int LargeurCadreAvancement() const override { return 222; }
-    void MontrerAvancement() override {}
-    void CacherAvancement() override {}
-    void LargeurAvancement(int) override {}
-    void LegendeMot(const std::string&) override {}
-    void TraiterMessages() override {}
-    void Annoncer(const std::string&) override {}
-    void LegendeReste(const std::string&) override {}
-    void Dessiner() override {}
-};
-
 // A puzzle-like grid: random capitals, and as many words read out of it in the
 // eight directions as words of random letters that it does not hold.
 Grille GrilleDeMots(int nbMots)

@@ -31,6 +31,23 @@ public:
     virtual void Dessiner() = 0;
 };
 
+// Shows nothing and keeps the remaining-letters caption: a search without a
+// window (command line, exports, tools, tests).
+class EnvironnementMuet : public EnvironnementRecherche {
+public:
+    std::string Reste = ResteATerminer;
+
+    int LargeurCadreAvancement() const override { return 222; }
+    void MontrerAvancement() override {}
+    void CacherAvancement() override {}
+    void LargeurAvancement(int) override {}
+    void LegendeMot(const std::string&) override {}
+    void TraiterMessages() override {}
+    void Annoncer(const std::string&) override {}
+    void LegendeReste(const std::string& legende) override { Reste = legende; }
+    void Dessiner() override {}
+};
+
 struct OptionsRecherche {
     bool Doublons = true;  // "Ignorer doublons."
     bool Avertir = false;  // "Avertir de la découverte."

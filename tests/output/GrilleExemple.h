@@ -17,19 +17,10 @@ namespace lexivane::essai {
 inline const std::vector<std::string> CasesExemple = {"CHAT", "ABCD", "TEST"};
 inline const std::vector<std::string> MotsExemple = {"CHAT", "TAC", "TSET", "CBS", "TBA", "CHIEN"};
 
-class EnvironnementEssai : public EnvironnementRecherche {
+class EnvironnementEssai : public EnvironnementMuet {
 public:
     std::function<void()> SurDessiner;
-    std::string Reste;
 
-    int LargeurCadreAvancement() const override { return 222; }
-    void MontrerAvancement() override {}
-    void CacherAvancement() override {}
-    void LargeurAvancement(int) override {}
-    void LegendeMot(const std::string&) override {}
-    void TraiterMessages() override {}
-    void Annoncer(const std::string&) override {}
-    void LegendeReste(const std::string& legende) override { Reste = legende; }
     void Dessiner() override
     {
         if (SurDessiner)
