@@ -178,6 +178,8 @@ void TConteneur::ConstruirePanneaux()
 
     PEnigme = Panneau(client, QRect(113, 71, 240, 17), BiseauPanneau::Enfonce);
     Enigme = Memo(PEnigme, Police("MS Sans Serif", 11), QStringLiteral("Enigme."), true);
+    // The only memo that wraps its lines.
+    Enigme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Enigme->SurDoubleClic = [this] { EnigmeDblClick(Enigme); };
 
     PGrille = Panneau(client, QRect(113, 38, 240, 17), BiseauPanneau::Releve);
