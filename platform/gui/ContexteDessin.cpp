@@ -17,6 +17,13 @@ std::map<ParamW, ContexteDessin*>& Contextes()
     return contextes;
 }
 
+// The context painting each image now.
+std::map<const QImage*, ContexteDessin*>& Actifs()
+{
+    static std::map<const QImage*, ContexteDessin*> actifs;
+    return actifs;
+}
+
 ParamW NouvellePoignee()
 {
     static ParamW suivante = 0x44430000;
@@ -32,12 +39,15 @@ ContexteDessin::ContexteDessin(Fenetre* fenetre, QImage& image, QPoint origine, 
       origine_(origine),
       zone_(zone & image.rect()),
       decoupe_(zone_),
-      peintre_(&image),
       poignee_(NouvellePoignee())
 {
+    if (const auto actif = Actifs().find(&image_); actif != Actifs().end()) {
+        englobant_ = actif->second;
+        englobant_->Suspendre();
+    }
+    Actifs()[&image_] = this;
+    Commencer();
     toile_ = std::make_unique<Canevas>(peintre_, SupportPolice::Ecran, PixelsParPouce(), false);
-    peintre_.translate(origine_);
-    peintre_.setClipRegion(decoupe_.translated(-origine_));
     Contextes().emplace(poignee_, this);
 }
 
@@ -45,8 +55,28 @@ ContexteDessin::~ContexteDessin()
 {
     Contextes().erase(poignee_);
     peintre_.end();
+    if (englobant_ != nullptr) {
+        Actifs()[&image_] = englobant_;
+        englobant_->Commencer();
+    } else {
+        Actifs().erase(&image_);
+    }
     if (fenetre_ != nullptr)
         fenetre_->ContexteLibere(image_, decoupe_);
+}
+
+void ContexteDessin::Commencer()
+{
+    peintre_.begin(&image_);
+    peintre_.setRenderHint(QPainter::Antialiasing, false);
+    peintre_.setRenderHint(QPainter::TextAntialiasing, false);
+    peintre_.translate(origine_);
+    peintre_.setClipRegion(decoupe_.translated(-origine_));
+}
+
+void ContexteDessin::Suspendre()
+{
+    peintre_.end();
 }
 
 ContexteDessin* ContexteDessin::De(ParamW poignee)

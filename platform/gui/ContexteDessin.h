@@ -75,7 +75,14 @@ public:
     void DessinerIcone(const QIcon& icone, const QRect& cible);
 
 private:
+    // Contexts of one window nest (a procedure calls the one it replaced,
+    // which takes its own context): the outer one lends the image to the
+    // inner one for its lifetime.
+    void Commencer();
+    void Suspendre();
+
     QPointer<Fenetre> fenetre_;
+    ContexteDessin* englobant_ = nullptr;
     QImage& image_;
     QPoint origine_;
     QRegion zone_;

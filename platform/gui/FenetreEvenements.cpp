@@ -77,24 +77,29 @@ bool Fenetre::EvenementFenetre(QEvent* evenement)
     case QEvent::WindowIconChange:
         Envoyer(WM_NCPAINT, 1, 0);
         return false;
-    case QEvent::WindowStateChange:
+    case QEvent::WindowStateChange: {
         // The window system or a caller asked Qt for a state: the layer does
-        // it. A subwindow never keeps Qt's minimised or maximised state, in
-        // which Qt would draw its own frame and buttons.
-        if (!changeEtat_) {
-            const Qt::WindowStates etats = widget_->windowState();
+        // it. Only a change of the minimised or maximised flag counts (an
+        // MDI child's activation changes the flags too). A subwindow never
+        // keeps Qt's minimised or maximised state, in which Qt would draw
+        // its own frame and buttons.
+        constexpr Qt::WindowStates etatsTailles = Qt::WindowMinimized | Qt::WindowMaximized;
+        const Qt::WindowStates etats = widget_->windowState();
+        const Qt::WindowStates anciens = static_cast<QWindowStateChangeEvent*>(evenement)->oldState();
+        if (!changeEtat_ && (etats & etatsTailles) != (anciens & etatsTailles)) {
             const EtatFenetre voulu = (etats & Qt::WindowMinimized) ? EtatFenetre::Minimise
                                       : (etats & Qt::WindowMaximized) ? EtatFenetre::Maximise
                                                                       : EtatFenetre::Normal;
-            if (EnfantMDI() && (etats & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+            if (EnfantMDI() && (etats & etatsTailles)) {
                 changeEtat_ = true;
-                widget_->setWindowState(etats & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+                widget_->setWindowState(etats & ~etatsTailles);
                 changeEtat_ = false;
             }
             if (voulu != etat_)
                 DefinirEtat(voulu);
         }
         return EnfantMDI();
+    }
     case QEvent::ChildPolished:
         if (QObject* enfant = static_cast<QChildEvent*>(evenement)->child(); enfant != nullptr)
             enfant->installEventFilter(this);

@@ -287,3 +287,21 @@ TEST_F(Souris, UneFenetreEnPartieHorsDeLEcranTrouveSesBoutons)
 }
 
 } // namespace lexivane::test
+
+namespace lexivane::test {
+
+TEST_F(Souris, EnfantAgrandiDesSonOuverture)
+{
+    FormePrincipaleEssai forme;
+    PoserCadre(&forme, ReglagesPrincipale());
+    forme.show();
+    auto* enfant = new QWidget;
+    QMdiSubWindow* sous = forme.zone->addSubWindow(enfant, Qt::SubWindow | Qt::FramelessWindowHint);
+    PoserCadre(enfant, {.BordInt = BvNone, .GrandeIcone = false, .Motif = 64});
+    sous->showMaximized();
+    Traiter();
+    EXPECT_TRUE(Fenetre::De(enfant)->Agrandie());
+    EXPECT_EQ(sous->geometry(), forme.zone->viewport()->rect().adjusted(-4, -23, 4, 4));
+}
+
+} // namespace lexivane::test

@@ -318,3 +318,46 @@ TEST_F(CoucheFenetre, TailleDuClient)
 }
 
 } // namespace lexivane
+
+namespace lexivane {
+
+TEST_F(CoucheFenetre, LActivationDUnEnfantMDINeLeRestaurePas)
+{
+    QMdiArea zone;
+    zone.resize(500, 400);
+    zone.show();
+    auto* enfant = new QLabel(QStringLiteral("solution"));
+    QMdiSubWindow* sous = zone.addSubWindow(enfant);
+    Fenetre* fenetre = Fenetre::Attacher(enfant);
+    sous->showMaximized();
+    sous->setWindowState(sous->windowState() | Qt::WindowActive);
+    sous->setWindowState(sous->windowState() & ~Qt::WindowActive);
+    EXPECT_TRUE(fenetre->Agrandie());
+    sous->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(fenetre->Iconique());
+}
+
+} // namespace lexivane
+
+namespace lexivane {
+
+TEST_F(CoucheFenetre, DesContextesImbriquesPeignentTous)
+{
+    QWidget forme;
+    forme.resize(300, 200);
+    Fenetre* fenetre = Fenetre::Attacher(&forme);
+    {
+        auto exterieur = fenetre->ContexteFenetre();
+        exterieur->Rectangle(Qt::red, Qt::red, 0, 0, 10, 10);
+        {
+            auto interieur = fenetre->ContexteClient();
+            interieur->Rectangle(Qt::blue, Qt::blue, 0, 0, 10, 10);
+        }
+        exterieur->Rectangle(Qt::green, Qt::green, 20, 0, 30, 10);
+    }
+    EXPECT_EQ(fenetre->Image().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(fenetre->Image().pixelColor(4 + 5, 23 + 5), QColor(Qt::blue));
+    EXPECT_EQ(fenetre->Image().pixelColor(25, 5), QColor(Qt::green));
+}
+
+} // namespace lexivane
