@@ -19,8 +19,10 @@ void HabillerMenu(QMenu& menu)
     QPalette palette = menu.palette();
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
         palette.setColor(role, CouleurSysteme(COLOR_MENU));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         palette.setColor(role, CouleurSysteme(COLOR_MENUTEXT));
+        palette.setColor(QPalette::Disabled, role, CouleurSysteme(COLOR_GRAYTEXT));
+    }
     palette.setColor(QPalette::Highlight, CouleurSysteme(COLOR_HIGHLIGHT));
     palette.setColor(QPalette::HighlightedText, CouleurSysteme(COLOR_HIGHLIGHTTEXT));
     palette.setColor(QPalette::Light, CouleurSysteme(COLOR_BTNHIGHLIGHT));

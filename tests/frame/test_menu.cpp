@@ -215,3 +215,29 @@ TEST_F(MenuSysteme, AProposDeMontreLaBoiteDeBrevanic)
 }
 
 } // namespace lexivane::test
+
+namespace lexivane::test {
+
+TEST_F(MenuSysteme, LesElementsInactifsSontGrises)
+{
+    QWidget forme;
+    forme.resize(300, 200);
+    TFDAProposDe* support = Ouvrir(PoserCadre(&forme, {}));
+    QMenu* menu = support->MenuSysteme;
+    const QImage image = menu->grab().toImage();
+    // Grey text on the inactive first item, black on the active second one.
+    const auto compter = [&](QAction* element, QRgb couleur) {
+        const QRect boite = menu->actionGeometry(element);
+        int n = 0;
+        for (int y = boite.top(); y <= boite.bottom(); ++y)
+            for (int x = boite.left(); x <= boite.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == couleur)
+                    ++n;
+        return n;
+    };
+    EXPECT_EQ(compter(support->MReduction, Noir), 0);
+    EXPECT_GT(compter(support->MReduction, Ombre), 20);
+    EXPECT_GT(compter(support->MTitre, Noir), 20);
+}
+
+} // namespace lexivane::test
