@@ -6,9 +6,11 @@
 #include "app/PauseBulles.h"
 #include "app/Reglages.h"
 #include "engine/Modele.h"
+#include "frame/PoserCadre.h"
 #include "output/Dessin.h"
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/Cp1252.h"
+#include "platform/gui/Fenetre.h"
 #include "platform/gui/Polices.h"
 
 #include <QApplication>
@@ -59,6 +61,10 @@ TConteneur::TConteneur(QWidget* parent) : QMainWindow(parent)
     ConstruireOrdreTabulation();
     resize(637, 453 + menuBar()->sizeHint().height());
     PlacerZoneMDI();
+    PoserCadre(this, {.BordInt = BvNone, .TitreFonte = PoliceChicago(12, clWindowText),
+                      .Boutons = TBorderIcons(biSystemMenu | biMinimize | biMaximize),
+                      .BoutonReduire = true, .GrandeIcone = false, .Motif = 256});
+    Fenetre::De(this)->DefinirTailleClient(QSize(637, 453));
     FormCreate();
 }
 

@@ -3,12 +3,12 @@
 // quitting, help, printer setup and the painting of the top band.
 #include "app/Conteneur.h"
 
-#include "platform/gui/Systeme.h"
-
 #include "engine/Lignes.h"
 #include "engine/Modele.h"
+#include "frame/PoserCadre.h"
 #include "output/Dessin.h"
 #include "platform/gui/Aide.h"
+#include "platform/gui/Systeme.h"
 
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -57,6 +57,8 @@ void TConteneur::CreerDessinSiAucun()
         return;
     Dessin = new TDessin;
     QMdiSubWindow* fenetre = ClientMDI->addSubWindow(Dessin, Qt::SubWindow | Qt::FramelessWindowHint);
+    PoserCadre(Dessin, {.BordInt = BvNone, .TitreFonte = PoliceChicago(12, clBlack),
+                        .GrandeIcone = false, .Motif = 64});
     fenetre->showMaximized();
 }
 

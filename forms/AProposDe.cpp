@@ -5,6 +5,8 @@
 #include "forms/Image.h"
 #include "forms/PanneauBiseau.h"
 #include "forms/PolicesFormes.h"
+#include "frame/PoserCadre.h"
+#include "platform/gui/Fenetre.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -64,6 +66,10 @@ TFAProposDe::TFAProposDe(QWidget* proprietaire) : QDialog(proprietaire)
         zone->installEventFilter(this);
         zone->setCursor(Qt::ArrowCursor);
     }
+    PoserCadre(this, {.BordInt = BvNone, .LigneBarreTitre = BvNone,
+                      .TitreFonte = PoliceChicago(12, clBlack), .Boutons = biSystemMenu,
+                      .Motif = 128, .AutoriserRedim = false});
+    Fenetre::De(this)->DefinirTailleClient(QSize(LargeurClient, HauteurClient));
     FormCreate();
 }
 

@@ -6,6 +6,8 @@
 #include "forms/PolicesFormes.h"
 #include "forms/StyleClassique.h"
 #include "forms/Textes.h"
+#include "frame/PoserCadre.h"
+#include "platform/gui/Fenetre.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -84,6 +86,11 @@ TFSorbelle::TFSorbelle(QWidget* proprietaire) : QDialog(proprietaire)
     Timer1->setInterval(IntervalleTimer1);
     connect(Timer1, &QTimer::timeout, this, &TFSorbelle::Timer1Timer);
     Timer1->start();
+
+    PoserCadre(this, {.BordInt = BvNone, .ForcerCouleur = clSilver, .LigneBarreTitre = BvNone,
+                      .TitreFonte = PoliceChicago(12, clBlack), .Motif = 0,
+                      .AutoriserRedim = false, .AutoriserDeplac = false});
+    Fenetre::De(this)->DefinirTailleClient(QSize(LargeurClient, HauteurClient));
 }
 
 void TFSorbelle::Timer1Timer()

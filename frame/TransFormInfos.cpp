@@ -44,13 +44,11 @@ int LireDecimal(const std::filesystem::path& fichier, const std::string& section
 
 std::filesystem::path TTransForm::FichierInfos()
 {
-    const std::string chemin = CheminExecutable().string();
-    // The folder ends at the last separator; the extension starts at the
-    // last full stop after it.
-    const auto dossier = chemin.find_last_of(":\\/");
-    const auto point = chemin.find_last_of('.');
-    const bool extension = point != std::string::npos && (dossier == std::string::npos || point > dossier);
-    return std::filesystem::path((extension ? chemin.substr(0, point) : chemin) + ".INI");
+    // Named like the executable, in the program's folder; the extension
+    // starts at the last full stop of the name.
+    const std::string nom = CheminExecutable().filename().string();
+    const auto point = nom.find_last_of('.');
+    return DossierProgramme() / ((point != std::string::npos ? nom.substr(0, point) : nom) + ".INI");
 }
 
 void TTransForm::LireInfosFenetre()

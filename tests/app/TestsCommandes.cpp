@@ -2,6 +2,7 @@
 // two searches, the selection button, the clear buttons, the large letters,
 // the double clicks and the tiled band.
 #include "Banc.h"
+#include "platform/gui/Fenetre.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,7 +104,7 @@ TEST_F(Commandes, SolveAllFillsTheListMarksTheGridAndDrawsTheSolution)
     // The solution window: the one maximised child of the client area.
     ASSERT_FALSE(c.Dessin.isNull());
     ASSERT_EQ(c.ClientMDI->subWindowList().size(), 1);
-    EXPECT_TRUE(c.ClientMDI->subWindowList()[0]->isMaximized());
+    EXPECT_TRUE(Fenetre::De(c.Dessin)->Agrandie());
     EXPECT_EQ(c.Dessin->LReste->text(), QStringLiteral("Lettres restantes : BCD."));
 
     const QImage image = c.Dessin->ImageSolution();

@@ -1,4 +1,5 @@
 // The about box: its engraved texts and the OK area that closes it.
+#include "ZoneClient.h"
 #include "engine/Identite.h"
 #include "forms/AProposDe.h"
 #include "forms/Image.h"
@@ -12,33 +13,36 @@
 namespace {
 
 using lexivane::TFAProposDe;
+using lexivane::test::BornesClient;
+using lexivane::test::ZoneClient;
 
 TEST(AProposDe, TextesGravesEtDisposition)
 {
     TFAProposDe boite;
     EXPECT_EQ(boite.windowTitle(), QStringLiteral("A propos de..."));
-    EXPECT_EQ(boite.size(), QSize(TFAProposDe::LargeurClient, TFAProposDe::HauteurClient));
+    EXPECT_EQ(boite.size(), QSize(304, 386));
+    EXPECT_EQ(ZoneClient(boite).size(), QSize(TFAProposDe::LargeurClient, TFAProposDe::HauteurClient));
     // Grey one pixel to the left, white one to the right, black between.
     const QLabel* noms[] = {boite.Nom1, boite.Nom3, boite.Nom2};
     const QLabel* versions[] = {boite.VersionMajeure2, boite.VersionMajeure3, boite.VersionMajeure1};
     const QColor couleurs[] = {QColor(128, 128, 128), Qt::black, Qt::white};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(noms[i]->text(), QStringLiteral("Lexivane"));
-        EXPECT_EQ(noms[i]->pos(), QPoint(80 + i, 6));
+        EXPECT_EQ(BornesClient(*noms[i]).topLeft(), QPoint(80 + i, 6));
         EXPECT_EQ(noms[i]->palette().color(QPalette::WindowText), couleurs[i]);
         EXPECT_EQ(versions[i]->text(), QStringLiteral("96"));
-        EXPECT_EQ(versions[i]->geometry(), QRect(223 + i, 37, 54, 55));
+        EXPECT_EQ(BornesClient(*versions[i]), QRect(223 + i, 37, 54, 55));
         EXPECT_EQ(versions[i]->palette().color(QPalette::WindowText), couleurs[i]);
     }
     EXPECT_EQ(boite.VersionMineure->text(), QStringLiteral("Version 1.03"));
     EXPECT_EQ(boite.LabelDroits->text(), QString::fromUtf8(lexivane::DroitsAuteur));
     // The notice is not cut: it keeps the 201-pixel width and wraps below
     // when it is wider.
-    EXPECT_EQ(boite.LabelDroits->pos(), QPoint(12, 76));
+    EXPECT_EQ(BornesClient(*boite.LabelDroits).topLeft(), QPoint(12, 76));
     EXPECT_EQ(boite.LabelDroits->width(), 201);
     EXPECT_GE(boite.LabelDroits->height(), 17);
     EXPECT_LE(boite.LabelDroits->heightForWidth(201), boite.LabelDroits->height());
-    EXPECT_EQ(boite.OKPanel1->geometry(), QRect(200, 235, 94, 122));
+    EXPECT_EQ(BornesClient(*boite.OKPanel1), QRect(200, 235, 94, 122));
     EXPECT_EQ(boite.OKPanel2->geometry(), QRect(2, 2, 90, 118));
     EXPECT_EQ(boite.Moi->geometry(), QRect(3, 3, 84, 112));
     EXPECT_EQ(boite.IconeLogo->geometry(), QRect(51, 83, 32, 32));
@@ -62,7 +66,7 @@ TEST(AProposDe, OrdreDePeinture)
     EXPECT_EQ(vus, attendu);
 }
 
-// Where the user clicks, in the box's coordinates, and whether it closes.
+// Where the user clicks, in the client area's coordinates, and whether it closes.
 struct Clic {
     const char* ou;
     QPoint point;
@@ -86,10 +90,11 @@ TEST(AProposDe, SeulLaZoneOKFerme)
         TFAProposDe boite;
         boite.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&boite));
-        QWidget* cible = boite.childAt(c.point);
+        const QPoint point = c.point + ZoneClient(boite).topLeft();
+        QWidget* cible = boite.childAt(point);
         if (cible == nullptr)
             cible = &boite;
-        QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&boite, c.point));
+        QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&boite, point));
         EXPECT_EQ(!boite.isVisible(), c.ferme) << c.ou;
         EXPECT_EQ(boite.result() == QDialog::Accepted, c.ferme) << c.ou;
     }
@@ -115,11 +120,12 @@ TEST(AProposDe, LesTroisIconesASousLIconeB)
 {
     TFAProposDe boite;
     const QImage image = boite.grab().toImage();
+    const QPoint o = ZoneClient(boite).topLeft();
     // Icon A's yellow tile shows where icon B's glass leaves it, left of the
     // lens and below it; icon B's white glass covers the middle.
-    EXPECT_EQ(image.pixel(15, 45), qRgb(255, 255, 0));
-    EXPECT_EQ(image.pixel(56, 40), qRgb(255, 255, 0));
-    EXPECT_EQ(image.pixel(36, 27), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(o + QPoint(15, 45)), qRgb(255, 255, 0));
+    EXPECT_EQ(image.pixel(o + QPoint(56, 40)), qRgb(255, 255, 0));
+    EXPECT_EQ(image.pixel(o + QPoint(36, 27)), qRgb(255, 255, 255));
 }
 
 } // namespace

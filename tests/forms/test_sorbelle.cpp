@@ -1,5 +1,6 @@
 // The thanks window: the OK button locked for 4 s, the alternating pictures
 // and colours on the timer's beat, the inverting bars and the text blocks.
+#include "ZoneClient.h"
 #include "forms/FormeInversee.h"
 #include "forms/Image.h"
 #include "forms/Sorbelle.h"
@@ -25,12 +26,13 @@ TEST(Sorbelle, EtatAuDepart)
 {
     TFSorbelle f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Remerciements..."));
-    EXPECT_EQ(f.size(), QSize(TFSorbelle::LargeurClient, TFSorbelle::HauteurClient));
+    EXPECT_EQ(f.size(), QSize(428, 320));
+    EXPECT_EQ(lexivane::test::ZoneClient(f).size(), QSize(TFSorbelle::LargeurClient, TFSorbelle::HauteurClient));
     EXPECT_FALSE(f.OK->isEnabled());
     EXPECT_TRUE(f.OK->isDefault());
     EXPECT_EQ(f.OK->text(), QStringLiteral("&OK"));
     EXPECT_EQ(f.OK->toolTip(), QStringLiteral("Quitter."));
-    EXPECT_EQ(f.OK->geometry(), QRect(345, 8, 66, 27));
+    EXPECT_EQ(lexivane::test::BornesClient(*f.OK), QRect(345, 8, 66, 27));
     EXPECT_FALSE(f.ImageSorbelle->isHidden());
     EXPECT_TRUE(f.ImageTexte->isHidden());
     for (QLabel* l : LignesSorbelle(f))
@@ -118,9 +120,9 @@ TEST(Sorbelle, LesBarresInversentCeQuiEstDessous)
             for (int x = r.left(); x <= r.right(); ++x)
                 ASSERT_EQ(avec.pixel(x, y) & 0xffffff, ~sans.pixel(x, y) & 0xffffff) << x << "," << y;
     }
-    EXPECT_EQ(f.Shape1->geometry(), QRect(293, 194, 104, 2));
-    EXPECT_EQ(f.Shape3->geometry(), QRect(174, 207, 54, 2));
-    EXPECT_EQ(f.Shape2->geometry(), QRect(174, 129, 80, 2));
+    EXPECT_EQ(lexivane::test::BornesClient(*f.Shape1), QRect(293, 194, 104, 2));
+    EXPECT_EQ(lexivane::test::BornesClient(*f.Shape3), QRect(174, 207, 54, 2));
+    EXPECT_EQ(lexivane::test::BornesClient(*f.Shape2), QRect(174, 129, 80, 2));
 }
 
 TEST(Sorbelle, LesTextesTiennentDansLeursCadres)

@@ -6,6 +6,8 @@
 #include "platform/core/DossierProgramme.h"
 #include "platform/core/Profil.h"
 
+#include <QTemporaryDir>
+
 #include <filesystem>
 #include <functional>
 
@@ -31,15 +33,19 @@ struct Compteur {
 
 class Composant : public EcranEssai {
 protected:
+    // Each test writes the geometry file in a folder of its own, so that
+    // tests run in parallel never share it.
+    QTemporaryDir dossier;
+
     void SetUp() override
     {
         EcranEssai::SetUp();
-        std::filesystem::remove(TTransForm::FichierInfos());
+        DefinirDossierProgramme(dossier.path().toStdString());
     }
     void TearDown() override
     {
-        std::filesystem::remove(TTransForm::FichierInfos());
         DefinirFormePrincipale(nullptr);
+        DefinirDossierProgramme({});
         EcranEssai::TearDown();
     }
 };
