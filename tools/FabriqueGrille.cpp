@@ -47,6 +47,7 @@ struct Candidat {
     int direction;
     int nouvelles;  // cells it covers that were empty
     int voisines;   // letters and edges around those cells
+    int paralleles; // cells lying beside a word of the same axis
 };
 
 struct Pose {
@@ -170,10 +171,23 @@ private:
         if (nouvelles == 0)
             return;
         int voisines = 0;
-        for (int p = 0; p < L; ++p)
-            if (e_.lettres[std::size_t(Indice(l + p * pas.dl, c + p * pas.dc))] == 0)
-                voisines += Voisines(l + p * pas.dl, c + p * pas.dc);
-        sortie.push_back({l, c, d, nouvelles, voisines});
+        int paralleles = 0;
+        // Lines next to a row are rows above and below it; next to a column
+        // or a diagonal, the lines to its left and right.
+        const Pas cote = d % 4 == 0 ? Pas{1, 0} : Pas{0, 1};
+        for (int p = 0; p < L; ++p) {
+            const int lp = l + p * pas.dl;
+            const int cp = c + p * pas.dc;
+            if (e_.lettres[std::size_t(Indice(lp, cp))] == 0)
+                voisines += Voisines(lp, cp);
+            for (const int sens : {-1, 1}) {
+                const int lv = lp + sens * cote.dl;
+                const int cv = cp + sens * cote.dc;
+                if (lv >= 0 && lv < H_ && cv >= 0 && cv < W_ && e_.axes[std::size_t(Indice(lv, cv))][std::size_t(d % 4)] != 0)
+                    ++paralleles;
+            }
+        }
+        sortie.push_back({l, c, d, nouvelles, voisines, paralleles});
     }
 
     // Every way the word fits anywhere in the grid.
@@ -236,7 +250,8 @@ private:
 
     // Rare directions first, then crossings, then cells hemmed in by letters:
     // filling the grid from its edges inwards leaves few isolated holes that
-    // no word could reach.
+    // no word could reach. Words packed side by side along the same axis make
+    // a dull puzzle and are held back.
     double Poids(int mot, const Candidat& ou) const
     {
         const int L = int(mots_[std::size_t(mot)].size());
@@ -244,7 +259,8 @@ private:
         const double rarete = (1.0 + moyenne) / (1.0 + e_.parDirection[std::size_t(ou.direction)]);
         const double sens = rarete * rarete * rarete;
         const double enclos = 1.0 + double(ou.voisines) / ou.nouvelles;
-        return sens * (1.0 + 1.5 * (L - ou.nouvelles)) * enclos * enclos;
+        const double serre = 1.0 + ou.paralleles;
+        return sens * (1.0 + 1.5 * (L - ou.nouvelles)) * enclos * enclos / (serre * serre * serre);
     }
 
     // The letters of a window along axis a, from (l, c), when all are there.

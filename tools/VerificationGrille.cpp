@@ -7,20 +7,6 @@ namespace lexivane {
 
 namespace {
 
-class SansEcran : public EnvironnementRecherche {
-public:
-    std::string reste;
-    int LargeurCadreAvancement() const override { return 222; }
-    void MontrerAvancement() override {}
-    void CacherAvancement() override {}
-    void LargeurAvancement(int) override {}
-    void LegendeMot(const std::string&) override {}
-    void TraiterMessages() override {}
-    void Annoncer(const std::string&) override {}
-    void LegendeReste(const std::string& legende) override { reste = legende; }
-    void Dessiner() override {}
-};
-
 std::string Lu(const Modele& m, const Emplacement& e)
 {
     const int dl = e.DerniereLigne > e.PremiereLigne ? 1 : e.DerniereLigne < e.PremiereLigne ? -1 : 0;
@@ -53,7 +39,7 @@ Verification VerifierGrille(const Grille& g)
                 faute(Cp1252VersUtf8(a) + " se lit dans " + Cp1252VersUtf8(b));
 
     Modele m;
-    SansEcran ecran;
+    EnvironnementMuet ecran;
     m.MotsEnCours = g.TousMots;
     Traitement(m, g.Cases, g.TousMots.size(), OptionsRecherche{false, false}, ecran);
     for (const std::string& mot : m.MotsNonTrouves)
@@ -63,8 +49,8 @@ Verification VerifierGrille(const Grille& g)
               + " mots");
 
     Traitement(m, g.Cases, g.TousMots.size(), OptionsRecherche{true, false}, ecran);
-    if (ecran.reste != "Lettres restantes : " + g.Enigme + ".")
-        faute("reste « " + Cp1252VersUtf8(ecran.reste) + " »");
+    if (ecran.Reste != "Lettres restantes : " + g.Enigme + ".")
+        faute("reste « " + Cp1252VersUtf8(ecran.Reste) + " »");
     if (m.Emplacements.size() == g.TousMots.size())
         for (std::size_t i = 0; i < g.TousMots.size(); ++i) {
             const Emplacement& e = m.Emplacements[i];

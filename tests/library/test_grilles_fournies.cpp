@@ -1,6 +1,5 @@
 // The library shipped with the program: every grid is a real puzzle, solved
 // through the program's own search exactly as "&Tout rechercher." runs it.
-#include "engine/EnvironnementTest.h"
 #include "engine/Traitement.h"
 #include "library/FichiersGrille.h"
 #include "library/Librairie.h"
@@ -59,10 +58,10 @@ struct Resolution {
 Resolution ToutRechercher(const Grille& g, bool doublons)
 {
     Resolution r;
-    test::EnvironnementEnregistre ecran;
+    EnvironnementMuet ecran;
     r.modele.MotsEnCours = g.TousMots;
     Traitement(r.modele, g.Cases, g.TousMots.size(), OptionsRecherche{doublons, false}, ecran);
-    r.reste = ecran.reste;
+    r.reste = ecran.Reste;
     return r;
 }
 
@@ -166,7 +165,7 @@ TEST_P(GrilleFournie, ToutRechercherLaisseExactementLEnigme)
 TEST_P(GrilleFournie, ChaqueMotNApparaitQuUneFois)
 {
     Modele m;
-    test::EnvironnementEnregistre ecran;
+    EnvironnementMuet ecran;
     for (const std::string& mot : grille.TousMots) {
         m.MotsEnCours = {mot};
         Traitement(m, grille.Cases, 1, OptionsRecherche{false, false}, ecran);
