@@ -4,13 +4,13 @@
 // carry the names of the controls and events they serve.
 #include "app/BoiteDessin.h"
 #include "app/BoutonGlyphe.h"
-#include "app/Biseau.h"
 #include "app/CaseACocher.h"
 #include "app/Memo.h"
-#include "app/Panneau.h"
 #include "engine/Traitement.h"
 #include "library/Grille.h"
 #include "library/Librairie.h"
+#include "platform/gui/Biseau.h"
+#include "platform/gui/Panneau.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,6 +55,7 @@ public:
     TCaseACocher* Gros = nullptr;
     QComboBox* Grilles = nullptr;
     TCaseACocher* Doublons = nullptr;
+    // The memo panels' Tag holds their size toggled by double clicks: 0 small, -1 enlarged.
     TPanneau* PEnigme = nullptr;
     TMemo* Enigme = nullptr;
     TPanneau* PGrille = nullptr;

@@ -57,14 +57,6 @@ TCaseACocher* Case(QWidget* parent, const QRect& bornes, const QString& bulle)
     return boite;
 }
 
-TPanneau* Panneau(QWidget* parent, const QRect& bornes, BiseauPanneau biseau)
-{
-    auto* panneau = new TPanneau(parent);
-    panneau->setGeometry(bornes);
-    panneau->BiseauExterieur(biseau);
-    return panneau;
-}
-
 TMemo* Memo(TPanneau* panneau, const QFont& police, const QString& bulle, bool barreVerticale)
 {
     auto* memo = new TMemo(panneau);
@@ -115,7 +107,7 @@ void TConteneur::ConstruireBandeau()
     ClientMDI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClientMDI->setFrameShape(QFrame::NoFrame);
 
-    Panel1 = Panneau(client, QRect(0, 2, 0, 97), BiseauPanneau::Aucun);
+    Panel1 = new TPanneau(client, QRect(0, 2, 0, 97), StyleBiseau::Aucun);
     Panel1->LegendeAGauche(true);
     fond = new TBoiteDessin(Panel1);
     Panel1->RemplirAvec(fond);
@@ -176,19 +168,19 @@ void TConteneur::ConstruirePanneaux()
 {
     QWidget* client = centralWidget();
 
-    PEnigme = Panneau(client, QRect(113, 71, 240, 17), BiseauPanneau::Enfonce);
+    PEnigme = new TPanneau(client, QRect(113, 71, 240, 17), StyleBiseau::Enfonce);
     Enigme = Memo(PEnigme, Police("MS Sans Serif", 11), QStringLiteral("Enigme."), true);
     // The only memo that wraps its lines.
     Enigme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Enigme->SurDoubleClic = [this] { EnigmeDblClick(Enigme); };
 
-    PGrille = Panneau(client, QRect(113, 38, 240, 17), BiseauPanneau::Releve);
+    PGrille = new TPanneau(client, QRect(113, 38, 240, 17), StyleBiseau::Releve);
     Cases = Memo(PGrille, Police("Fixedsys", 12), QStringLiteral("Editer la grille en cours."), false);
     Cases->SurDoubleClic = [this] { CasesDblClick(Cases); };
     Cases->SurTouche = [this](QChar& touche) { CasesKeyPress(Cases, touche); };
     EffGrille = Bouton(PGrille, QRect(219, -2, 23, 22), {}, QStringLiteral("Effacer la grille."), "main-crayon.png", 2);
 
-    PListe = Panneau(client, QRect(360, 18, 129, 46), BiseauPanneau::Releve);
+    PListe = new TPanneau(client, QRect(360, 18, 129, 46), StyleBiseau::Releve);
     TousMots = Memo(PListe, Police("Small Fonts", 9), QStringLiteral("Liste des mots à découvrir."), true);
     TousMots->SurDoubleClic = [this] { TousMotsDblClick(TousMots); };
     TousMots->SurTouche = [this](QChar& touche) { TousMotsKeyPress(TousMots, touche); };
@@ -198,7 +190,7 @@ void TConteneur::ConstruirePanneaux()
     EffListe = Bouton(PListe, QRect(92, 23, 22, 22), {}, QStringLiteral("Effacer la liste des mots à découvrir."),
                       "main-crayon.png", 4);
 
-    PMots = Panneau(client, QRect(490, 18, 127, 46), BiseauPanneau::Releve);
+    PMots = new TPanneau(client, QRect(490, 18, 127, 46), StyleBiseau::Releve);
     MotsRecherche = Memo(PMots, Police("Small Fonts", 9), QStringLiteral("Liste des mots à rechercher."), true);
     MotsRecherche->SurDoubleClic = [this] { MotsRechercheDblClick(MotsRecherche); };
     MotsRecherche->SurTouche = [this](QChar& touche) { MotsRechercheKeyPress(MotsRecherche, touche); };
@@ -218,7 +210,7 @@ void TConteneur::ConstruirePanneaux()
 
 void TConteneur::ConstruireAvancement()
 {
-    PAvance = Panneau(centralWidget(), QRect(0, 2, 750, 98), BiseauPanneau::Aucun);
+    PAvance = new TPanneau(centralWidget(), QRect(0, 2, 750, 98), StyleBiseau::Aucun);
     Avancement1 = new TBiseau(PAvance, FormeBiseau::Boite);
     Avancement1->setGeometry(244, 38, 222, 21);
     Avancement1->setToolTip(BulleAvancement);
@@ -226,11 +218,11 @@ void TConteneur::ConstruireAvancement()
     Image4 = Icone(PAvance, QRect(12, 31, 32, 32));
     Bevel14 = new TBiseau(PAvance, FormeBiseau::LigneBas);
     Bevel14->setGeometry(0, 97, 650, 2);
-    Avancement = Panneau(PAvance, QRect(245, 39, 0, 19), BiseauPanneau::Releve);
+    Avancement = new TPanneau(PAvance, QRect(245, 39, 0, 19), StyleBiseau::Releve);
     Avancement->Couleur(VersQColor(clGray));
     Avancement->LegendeAGauche(true);
     Avancement->setToolTip(BulleAvancement);
-    Mot = Panneau(PAvance, QRect(59, 38, 182, 21), BiseauPanneau::Enfonce);
+    Mot = new TPanneau(PAvance, QRect(59, 38, 182, 21), StyleBiseau::Enfonce);
     Mot->LegendeAGauche(true);
     Mot->Legende(QStringLiteral(" Impression en cours..."));
     PAvance->hide();

@@ -3,10 +3,10 @@
 #include "engine/Identite.h"
 #include "forms/Etiquette.h"
 #include "forms/Image.h"
-#include "forms/PanneauBiseau.h"
 #include "forms/PolicesFormes.h"
 #include "frame/PoserCadre.h"
 #include "platform/gui/Fenetre.h"
+#include "platform/gui/Panneau.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,8 +54,10 @@ TFAProposDe::TFAProposDe(QWidget* proprietaire) : QDialog(proprietaire)
     Nom3 = Etiquette(this, QRect(81, 6, 0, 0), QString(), nom, Qt::black);
     VersionMajeure3 = Etiquette(this, QRect(224, 37, 54, 55), QString(), version, Qt::black);
 
-    OKPanel1 = new TPanneauBiseau(this, QRect(200, 235, 94, 122), BiseauExterieur::Enfonce, 1, FaceBouton);
-    OKPanel2 = new TPanneauBiseau(OKPanel1, QRect(2, 2, 90, 118), BiseauExterieur::Releve, 1, FaceBouton);
+    OKPanel1 = new TPanneau(this, QRect(200, 235, 94, 122), StyleBiseau::Enfonce);
+    OKPanel1->Couleur(FaceBouton);
+    OKPanel2 = new TPanneau(OKPanel1, QRect(2, 2, 90, 118), StyleBiseau::Releve);
+    OKPanel2->Couleur(FaceBouton);
     Moi = new TImage(OKPanel2, QRect(3, 3, 84, 112), QStringLiteral(":/images/moi.png"), true, true);
     IconeLogo = new TImage(OKPanel2, QRect(51, 83, 32, 32), QStringLiteral(":/images/iconeC.png"), true);
     OK = Etiquette(OKPanel2, QRect(64, 8, 0, 0), QStringLiteral("OK"), PoliceForme("MS Sans Serif", 11, true),

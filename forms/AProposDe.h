@@ -9,7 +9,7 @@ class QLabel;
 namespace lexivane {
 
 class TImage;
-class TPanneauBiseau;
+class TPanneau;
 
 class TFAProposDe : public QDialog {
     Q_OBJECT
@@ -38,8 +38,8 @@ public:
     QLabel* VersionMajeure2;
     QLabel* Nom3;
     QLabel* VersionMajeure3;
-    TPanneauBiseau* OKPanel1;
-    TPanneauBiseau* OKPanel2;
+    TPanneau* OKPanel1;
+    TPanneau* OKPanel2;
     TImage* Moi;
     TImage* IconeLogo;
     QLabel* OK;

@@ -1,8 +1,8 @@
 #include "forms/Avancement.h"
 
 #include "forms/Image.h"
-#include "forms/PanneauBiseau.h"
 #include "forms/StyleClassique.h"
+#include "platform/gui/Panneau.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -19,7 +19,8 @@ TFAvancement::TFAvancement(QWidget* proprietaire)
     setPalette(fond);
     setAutoFillBackground(true);
 
-    Panel1 = new TPanneauBiseau(this, rect(), BiseauExterieur::Releve, 2, QColor(192, 192, 192));
+    Panel1 = new TPanneau(this, rect(), StyleBiseau::Releve, 2);
+    Panel1->Couleur(QColor(192, 192, 192));
     const QRect interieur = Panel1->Interieur();
     const int hauteurBarre = 18;
     // The bar is aligned to the bottom; the picture fills what it leaves.

@@ -8,7 +8,7 @@
 namespace lexivane {
 
 class TImage;
-class TPanneauBiseau;
+class TPanneau;
 
 class TFAvancement : public QWidget {
 public:
@@ -20,7 +20,7 @@ public:
     // Moves the bar (0 to 100) and repaints the splash at once.
     void Position(int position);
 
-    TPanneauBiseau* Panel1;
+    TPanneau* Panel1;
     TImage* Image1;
     QProgressBar* Avancement;
 

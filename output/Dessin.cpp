@@ -4,6 +4,7 @@
 #include "engine/Traitement.h"
 #include "output/DessinSolution.h"
 #include "platform/core/Cp1252.h"
+#include "platform/gui/Biseau.h"
 #include "platform/gui/Canevas.h"
 #include "platform/gui/Polices.h"
 
@@ -22,8 +23,6 @@ namespace lexivane {
 namespace {
 
 const QColor FaceBouton(192, 192, 192);
-const QColor LumiereBouton(255, 255, 255);
-const QColor OmbreBouton(128, 128, 128);
 
 // The original screen's resolution: point sizes of the picture's letters are
 // converted with it, whatever this screen's.
@@ -38,20 +37,6 @@ std::string& LegendeMemorisee()
     static std::string legende = ResteATerminer;
     return legende;
 }
-
-// A bevel drawn as a raised top line: highlight above, shadow below.
-class LigneReleve : public QWidget {
-public:
-    explicit LigneReleve(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter peintre(this);
-        peintre.fillRect(0, 0, width(), 1, LumiereBouton);
-        peintre.fillRect(0, 1, width(), 1, OmbreBouton);
-    }
-};
 
 // The remaining-letters label. Bitmap faces have no bold of their own here:
 // each character is struck twice, one pixel apart, and takes one pixel more,
@@ -144,7 +129,7 @@ TDessin::TDessin(QWidget* parent) : QWidget(parent)
     LReste->setPalette(paletteReste);
     LReste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LReste->setText(DepuisCp1252(ResteATerminer));
-    Deco1 = new LigneReleve(vue);
+    Deco1 = new TBiseau(vue, FormeBiseau::LigneHaut, StyleBiseau::Releve);
     auto placer = [this] {
         const int dx = defilement_->horizontalScrollBar()->value();
         const int dy = defilement_->verticalScrollBar()->value();

@@ -3,7 +3,7 @@
 #include "engine/Identite.h"
 #include "forms/AProposDe.h"
 #include "forms/Image.h"
-#include "forms/PanneauBiseau.h"
+#include "platform/gui/Panneau.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The start-up splash as the main window drives it.
 #include "forms/Avancement.h"
 #include "forms/Image.h"
-#include "forms/PanneauBiseau.h"
+#include "platform/gui/Panneau.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,6 +1,4 @@
-#include "app/Biseau.h"
-
-#include "platform/gui/Systeme.h"
+#include "platform/gui/Biseau.h"
 
 #include <QPainter>
 
@@ -14,18 +12,16 @@ TBiseau::TBiseau(QWidget* parent, FormeBiseau forme, StyleBiseau style)
 
 void TBiseau::paintEvent(QPaintEvent*)
 {
+    if (style_ == StyleBiseau::Aucun)
+        return;
     QPainter peintre(this);
-    // A lowered bevel is shadow then light; a raised one the other way round.
-    const QColor premiere = style_ == StyleBiseau::Enfonce ? CouleurSysteme(COLOR_BTNSHADOW) : CouleurSysteme(COLOR_BTNHIGHLIGHT);
-    const QColor seconde = style_ == StyleBiseau::Enfonce ? CouleurSysteme(COLOR_BTNHIGHLIGHT) : CouleurSysteme(COLOR_BTNSHADOW);
+    const QColor premiere = TonHautGauche(style_);
+    const QColor seconde = TonBasDroite(style_);
     const int l = width();
     const int h = height();
     switch (forme_) {
     case FormeBiseau::Boite:
-        peintre.fillRect(0, 0, l, 1, premiere);
-        peintre.fillRect(0, 0, 1, h, premiere);
-        peintre.fillRect(0, h - 1, l, 1, seconde);
-        peintre.fillRect(l - 1, 0, 1, h, seconde);
+        TracerCadreBiseau(peintre, rect(), style_, 1);
         break;
     case FormeBiseau::LigneHaut:
         peintre.fillRect(0, 0, l, 1, premiere);

@@ -1,4 +1,4 @@
-#include "app/Panneau.h"
+#include "platform/gui/Panneau.h"
 
 #include "platform/gui/Systeme.h"
 
@@ -6,19 +6,13 @@
 
 namespace lexivane {
 
-TPanneau::TPanneau(QWidget* parent) : QWidget(parent), couleur_(CouleurSysteme(COLOR_BTNFACE))
+TPanneau::TPanneau(QWidget* parent, const QRect& bornes, StyleBiseau biseau, int largeurBiseau)
+    : QWidget(parent), biseau_(biseau), largeurBiseau_(largeurBiseau), couleur_(CouleurSysteme(COLOR_BTNFACE))
 {
     // Every pixel is painted: what lies under the panel never needs repainting
-    // when the panel does, which keeps the progress band cheap.
+    // when the panel does, which keeps a progress band cheap.
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TPanneau::BiseauExterieur(BiseauPanneau biseau)
-{
-    biseau_ = biseau;
-    if (remplissage_ != nullptr)
-        remplissage_->setGeometry(Interieur());
-    update();
+    setGeometry(bornes);
 }
 
 void TPanneau::Couleur(const QColor& couleur)
@@ -47,22 +41,14 @@ void TPanneau::RemplirAvec(QWidget* enfant)
 
 QRect TPanneau::Interieur() const
 {
-    const int bord = biseau_ == BiseauPanneau::Aucun ? 0 : 1;
+    const int bord = biseau_ == StyleBiseau::Aucun ? 0 : largeurBiseau_;
     return rect().adjusted(bord, bord, -bord, -bord);
 }
 
 void TPanneau::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    const QRect tout = rect();
-    if (biseau_ != BiseauPanneau::Aucun && tout.width() > 0 && tout.height() > 0) {
-        const QColor hautGauche = biseau_ == BiseauPanneau::Releve ? CouleurSysteme(COLOR_BTNHIGHLIGHT) : CouleurSysteme(COLOR_BTNSHADOW);
-        const QColor basDroite = biseau_ == BiseauPanneau::Releve ? CouleurSysteme(COLOR_BTNSHADOW) : CouleurSysteme(COLOR_BTNHIGHLIGHT);
-        peintre.fillRect(tout.left(), tout.top(), tout.width(), 1, hautGauche);
-        peintre.fillRect(tout.left(), tout.top(), 1, tout.height(), hautGauche);
-        peintre.fillRect(tout.left(), tout.bottom(), tout.width(), 1, basDroite);
-        peintre.fillRect(tout.right(), tout.top(), 1, tout.height(), basDroite);
-    }
+    TracerCadreBiseau(peintre, rect(), biseau_, largeurBiseau_);
     const QRect interieur = Interieur();
     peintre.fillRect(interieur, couleur_);
     if (!legende_.isEmpty()) {

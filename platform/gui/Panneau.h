@@ -1,28 +1,30 @@
 #pragma once
-// A panel as the original form framework drew it: an optional one-pixel
-// outer bevel, a flat colour, an optional one-line caption, and at most one
-// child that fills it inside the bevel.
+// A panel as the form framework drew it: an optional outer bevel of a given
+// width, a flat colour inside it, an optional one-line caption, and at most
+// one child that fills it inside the bevel.
+#include "platform/gui/StyleBiseau.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
 namespace lexivane {
 
-enum class BiseauPanneau { Aucun, Releve, Enfonce };
-
 class TPanneau : public QWidget {
 public:
-    explicit TPanneau(QWidget* parent);
+    TPanneau(QWidget* parent, const QRect& bornes, StyleBiseau biseau, int largeurBiseau = 1);
 
-    void BiseauExterieur(BiseauPanneau biseau);
     void Couleur(const QColor& couleur);
     void Legende(const QString& legende);
     QString Legende() const { return legende_; }
     void LegendeAGauche(bool aGauche);
-    // The child kept the size of the panel's inside whenever the panel changes size.
+    // The child keeps the size of the panel's inside whenever the panel changes size.
     void RemplirAvec(QWidget* enfant);
 
-    // The two-size toggle of the double clicks: 0 small, -1 enlarged.
+    // The area inside the bevel, where aligned children go.
+    QRect Interieur() const;
+
+    // Free for the owner's use, as the framework's Tag.
     int Tag = 0;
 
 protected:
@@ -30,9 +32,8 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
-    QRect Interieur() const;
-
-    BiseauPanneau biseau_ = BiseauPanneau::Releve;
+    StyleBiseau biseau_;
+    int largeurBiseau_;
     QColor couleur_;
     QString legende_;
     bool legendeAGauche_ = false;

@@ -1,11 +1,13 @@
 #pragma once
-// A bevel: a two-tone line or box that gives the top band its relief.
+// A bevel control: a two-tone line or box that gives a band its relief.
+// Mouse clicks go through it to what lies below.
+#include "platform/gui/StyleBiseau.h"
+
 #include <QWidget>
 
 namespace lexivane {
 
 enum class FormeBiseau { Boite, LigneHaut, LigneBas, LigneGauche };
-enum class StyleBiseau { Enfonce, Releve };
 
 class TBiseau : public QWidget {
 public:
