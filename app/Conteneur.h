@@ -2,14 +2,14 @@
 // The main window: the top band of editors, options and search buttons over
 // the multiple-document area that holds the solution window. Its handlers
 // carry the names of the controls and events they serve.
-#include "app/BoiteDessin.h"
-#include "app/BoutonGlyphe.h"
-#include "app/CaseACocher.h"
-#include "app/Memo.h"
+#include "app/MemoLignes.h"
 #include "engine/Traitement.h"
 #include "library/Grille.h"
 #include "library/Librairie.h"
 #include "platform/gui/Biseau.h"
+#include "platform/gui/BoiteDessin.h"
+#include "platform/gui/BoutonGlyphe.h"
+#include "platform/gui/CaseACocher.h"
 #include "platform/gui/Panneau.h"
 
 #include <QAction>
@@ -57,16 +57,16 @@ public:
     TCaseACocher* Doublons = nullptr;
     // The memo panels' Tag holds their size toggled by double clicks: 0 small, -1 enlarged.
     TPanneau* PEnigme = nullptr;
-    TMemo* Enigme = nullptr;
+    TMemoLignes* Enigme = nullptr;
     TPanneau* PGrille = nullptr;
-    TMemo* Cases = nullptr;
+    TMemoLignes* Cases = nullptr;
     TBoutonGlyphe* EffGrille = nullptr;
     TPanneau* PListe = nullptr;
-    TMemo* TousMots = nullptr;
+    TMemoLignes* TousMots = nullptr;
     TBoutonGlyphe* SelectionMots = nullptr;
     TBoutonGlyphe* EffListe = nullptr;
     TPanneau* PMots = nullptr;
-    TMemo* MotsRecherche = nullptr;
+    TMemoLignes* MotsRecherche = nullptr;
     TBoutonGlyphe* EffRech = nullptr;
     TPanneau* PAvance = nullptr;
     TBiseau* Avancement1 = nullptr;

@@ -2,8 +2,9 @@
 // out: the top band does not reflow.
 #include "app/Conteneur.h"
 
+#include "platform/gui/Etiquette.h"
+#include "platform/gui/PoliceEcran.h"
 #include "platform/gui/Systeme.h"
-#include "platform/gui/Polices.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,11 +13,6 @@ namespace lexivane {
 
 namespace {
 
-QFont Police(const char* nom, int hauteurCaractere)
-{
-    return CreerPolice(nom, -hauteurCaractere, false, false, SupportPolice::Ecran, false);
-}
-
 QPixmap Image(const char* nom)
 {
     return QPixmap(QStringLiteral(":/images/%1").arg(QLatin1String(nom)));
@@ -24,16 +20,10 @@ QPixmap Image(const char* nom)
 
 // "Small Fonts" labels are white, the Arial ones black; all transparent over
 // the tiled band.
-QLabel* Etiquette(QWidget* parent, const QRect& bornes, const QString& texte, bool petite)
+QLabel* EtiquetteBandeau(QWidget* parent, const QRect& bornes, const QString& texte, bool petite)
 {
-    auto* etiquette = new QLabel(texte, parent);
-    etiquette->setGeometry(bornes);
-    etiquette->setFont(petite ? Police("Small Fonts", 9) : Police("Arial", 11));
-    QPalette palette = etiquette->palette();
-    palette.setColor(QPalette::WindowText, petite ? Qt::white : Qt::black);
-    etiquette->setPalette(palette);
-    etiquette->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return etiquette;
+    return Etiquette(parent, bornes, texte, petite ? PoliceEcran("Small Fonts", 9) : PoliceEcran("Arial", 11),
+                     petite ? Qt::white : Qt::black);
 }
 
 TBoutonGlyphe* Bouton(QWidget* parent, const QRect& bornes, const QString& texte, const QString& bulle,
@@ -43,7 +33,7 @@ TBoutonGlyphe* Bouton(QWidget* parent, const QRect& bornes, const QString& texte
     bouton->setGeometry(bornes);
     bouton->setText(texte);
     bouton->setToolTip(bulle);
-    bouton->setFont(Police("MS Sans Serif", 11));
+    bouton->setFont(PoliceEcran("MS Sans Serif", 11));
     bouton->Glyphe(Image(glyphe));
     bouton->Espacement(espacement);
     return bouton;
@@ -57,9 +47,9 @@ TCaseACocher* Case(QWidget* parent, const QRect& bornes, const QString& bulle)
     return boite;
 }
 
-TMemo* Memo(TPanneau* panneau, const QFont& police, const QString& bulle, bool barreVerticale)
+TMemoLignes* Memo(TPanneau* panneau, const QFont& police, const QString& bulle, bool barreVerticale)
 {
-    auto* memo = new TMemo(panneau);
+    auto* memo = new TMemoLignes(panneau);
     memo->setFont(police);
     memo->setToolTip(bulle);
     memo->setVerticalScrollBarPolicy(barreVerticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -116,21 +106,21 @@ void TConteneur::ConstruireBandeau()
     AProp = Icone(Panel1, QRect(39, 4, 32, 32));
     Bevel8 = new TBiseau(Panel1, FormeBiseau::LigneGauche, StyleBiseau::Releve);
     Bevel8->setGeometry(425, 54, 5, 27);
-    Label3 = Etiquette(Panel1, QRect(21, 54, 71, 25), QStringLiteral("Avertir de la découverte."), false);
+    Label3 = EtiquetteBandeau(Panel1, QRect(21, 54, 71, 25), QStringLiteral("Avertir de la découverte."), false);
     // Two lines in its 25 pixels, as the caption fits nowhere on one.
     Label3->setWordWrap(true);
     Label3->setToolTip(BulleAvertir);
-    Label4 = Etiquette(Panel1, QRect(21, 37, 78, 14), QStringLiteral("Grandes lettres."), false);
+    Label4 = EtiquetteBandeau(Panel1, QRect(21, 37, 78, 14), QStringLiteral("Grandes lettres."), false);
     Label4->setToolTip(BulleGros);
-    Label6 = Etiquette(Panel1, QRect(113, 56, 58, 11), QStringLiteral("Grille chargée."), true);
-    Label9 = Etiquette(Panel1, QRect(319, 58, 33, 11), QStringLiteral("Enigme."), true);
-    Label7 = Etiquette(Panel1, QRect(113, 4, 65, 11), QStringLiteral("Liste des grilles."), true);
+    Label6 = EtiquetteBandeau(Panel1, QRect(113, 56, 58, 11), QStringLiteral("Grille chargée."), true);
+    Label9 = EtiquetteBandeau(Panel1, QRect(319, 58, 33, 11), QStringLiteral("Enigme."), true);
+    Label7 = EtiquetteBandeau(Panel1, QRect(113, 4, 65, 11), QStringLiteral("Liste des grilles."), true);
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Bevel2 = new TBiseau(Panel1, FormeBiseau::LigneBas);
     Bevel2->setGeometry(0, 93, 641, 5);
-    Label1 = Etiquette(Panel1, QRect(362, 4, 102, 11), QStringLiteral("Liste des mots à trouver."), true);
-    Label2 = Etiquette(Panel1, QRect(490, 4, 70, 11), QStringLiteral("Mots à chercher."), true);
-    Label5 = Etiquette(Panel1, QRect(21, 80, 84, 14), QStringLiteral("Ignorer doublons."), false);
+    Label1 = EtiquetteBandeau(Panel1, QRect(362, 4, 102, 11), QStringLiteral("Liste des mots à trouver."), true);
+    Label2 = EtiquetteBandeau(Panel1, QRect(490, 4, 70, 11), QStringLiteral("Mots à chercher."), true);
+    Label5 = EtiquetteBandeau(Panel1, QRect(21, 80, 84, 14), QStringLiteral("Ignorer doublons."), false);
     Label5->setToolTip(BulleDoublons);
 
     Liste = Bouton(Panel1, QRect(489, 63, 128, 25), QStringLiteral("&Rechercher liste."),
@@ -151,7 +141,7 @@ void TConteneur::ConstruireBandeau()
     QObject::disconnect(Grilles->lineEdit(), &QLineEdit::returnPressed, Grilles, nullptr);
     QObject::disconnect(Grilles->lineEdit(), &QLineEdit::editingFinished, Grilles, nullptr);
     Grilles->setMaxVisibleItems(10);
-    Grilles->setFont(Police("MS Sans Serif", 11));
+    Grilles->setFont(PoliceEcran("MS Sans Serif", 11));
     Grilles->setEditText(QStringLiteral("Aucune grille chargée."));
     Grilles->setToolTip(QStringLiteral("Ouvrir une grille."));
 
@@ -169,19 +159,19 @@ void TConteneur::ConstruirePanneaux()
     QWidget* client = centralWidget();
 
     PEnigme = new TPanneau(client, QRect(113, 71, 240, 17), StyleBiseau::Enfonce);
-    Enigme = Memo(PEnigme, Police("MS Sans Serif", 11), QStringLiteral("Enigme."), true);
+    Enigme = Memo(PEnigme, PoliceEcran("MS Sans Serif", 11), QStringLiteral("Enigme."), true);
     // The only memo that wraps its lines.
     Enigme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Enigme->SurDoubleClic = [this] { EnigmeDblClick(Enigme); };
 
     PGrille = new TPanneau(client, QRect(113, 38, 240, 17), StyleBiseau::Releve);
-    Cases = Memo(PGrille, Police("Fixedsys", 12), QStringLiteral("Editer la grille en cours."), false);
+    Cases = Memo(PGrille, PoliceEcran("Fixedsys", 12), QStringLiteral("Editer la grille en cours."), false);
     Cases->SurDoubleClic = [this] { CasesDblClick(Cases); };
     Cases->SurTouche = [this](QChar& touche) { CasesKeyPress(Cases, touche); };
     EffGrille = Bouton(PGrille, QRect(219, -2, 23, 22), {}, QStringLiteral("Effacer la grille."), "main-crayon.png", 2);
 
     PListe = new TPanneau(client, QRect(360, 18, 129, 46), StyleBiseau::Releve);
-    TousMots = Memo(PListe, Police("Small Fonts", 9), QStringLiteral("Liste des mots à découvrir."), true);
+    TousMots = Memo(PListe, PoliceEcran("Small Fonts", 9), QStringLiteral("Liste des mots à découvrir."), true);
     TousMots->SurDoubleClic = [this] { TousMotsDblClick(TousMots); };
     TousMots->SurTouche = [this](QChar& touche) { TousMotsKeyPress(TousMots, touche); };
     SelectionMots = Bouton(PListe, QRect(92, 1, 22, 22), {},
@@ -191,7 +181,7 @@ void TConteneur::ConstruirePanneaux()
                       "main-crayon.png", 4);
 
     PMots = new TPanneau(client, QRect(490, 18, 127, 46), StyleBiseau::Releve);
-    MotsRecherche = Memo(PMots, Police("Small Fonts", 9), QStringLiteral("Liste des mots à rechercher."), true);
+    MotsRecherche = Memo(PMots, PoliceEcran("Small Fonts", 9), QStringLiteral("Liste des mots à rechercher."), true);
     MotsRecherche->SurDoubleClic = [this] { MotsRechercheDblClick(MotsRecherche); };
     MotsRecherche->SurTouche = [this](QChar& touche) { MotsRechercheKeyPress(MotsRecherche, touche); };
     EffRech = Bouton(PMots, QRect(90, 1, 22, 44), {}, QStringLiteral("Effacer la liste des mots à rechercher."),
@@ -231,7 +221,7 @@ void TConteneur::ConstruireAvancement()
 void TConteneur::ConstruireMenu()
 {
     QMenuBar* barre = menuBar();
-    barre->setFont(Police("MS Sans Serif", 11));
+    barre->setFont(PoliceEcran("MS Sans Serif", 11));
     const auto entree = [this](QMenu* menu, const QString& texte, const QKeySequence& raccourci,
                                void (TConteneur::*gestionnaire)(QObject*)) {
         QAction* action = menu->addAction(texte);

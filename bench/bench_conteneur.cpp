@@ -5,7 +5,7 @@
 #include "PreparerQt.h"
 #include "app/Annexes.h"
 #include "app/Conteneur.h"
-#include "app/Memo.h"
+#include "app/MemoLignes.h"
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/DossierProgramme.h"
 

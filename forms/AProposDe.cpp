@@ -1,9 +1,9 @@
 #include "forms/AProposDe.h"
 
 #include "engine/Identite.h"
-#include "forms/Etiquette.h"
-#include "forms/Image.h"
-#include "forms/PolicesFormes.h"
+#include "platform/gui/Etiquette.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/PoliceEcran.h"
 #include "frame/PoserCadre.h"
 #include "platform/gui/Fenetre.h"
 #include "platform/gui/Panneau.h"
@@ -29,14 +29,14 @@ TFAProposDe::TFAProposDe(QWidget* proprietaire) : QDialog(proprietaire)
 {
     setWindowTitle(QStringLiteral("A propos de..."));
     setFixedSize(LargeurClient, HauteurClient);
-    setFont(PoliceForme("System", 13));
+    setFont(PoliceEcran("System", 13));
     QPalette fond = palette();
     fond.setColor(QPalette::Window, FaceBouton);
     setPalette(fond);
     setAutoFillBackground(true);
 
-    const QFont nom = PoliceForme("Arial", 32, true, true);
-    const QFont version = PoliceForme("Arial", 48, true, true);
+    const QFont nom = PoliceEcran("Arial", 32, true, true);
+    const QFont version = PoliceEcran("Arial", 48, true, true);
     const QString icoA = QStringLiteral(":/images/iconeA.png");
 
     // The name and the "96" three times each: grey one pixel to the left,
@@ -44,8 +44,8 @@ TFAProposDe::TFAProposDe(QWidget* proprietaire) : QDialog(proprietaire)
     Nom2 = Etiquette(this, QRect(82, 6, 0, 0), QString(), nom, Qt::white);
     Avance3 = new TImage(this, QRect(28, 12, 32, 32), icoA, false);
     Nom1 = Etiquette(this, QRect(80, 6, 0, 0), QString(), nom, GrisGravure);
-    VersionMineure = Etiquette(this, QRect(156, 43, 0, 0), QString(), PoliceForme("Arial", 11), Qt::black);
-    LabelDroits = Etiquette(this, QRect(12, 76, 201, 17), QString(), PoliceForme("MS Sans Serif", 11), Qt::white);
+    VersionMineure = Etiquette(this, QRect(156, 43, 0, 0), QString(), PoliceEcran("Arial", 11), Qt::black);
+    LabelDroits = Etiquette(this, QRect(12, 76, 201, 17), QString(), PoliceEcran("MS Sans Serif", 11), Qt::white);
     Avance1 = new TImage(this, QRect(9, 27, 32, 32), icoA, false);
     Avance2 = new TImage(this, QRect(32, 32, 32, 32), icoA, false);
     ProgramIcon = new TImage(this, QRect(22, 22, 32, 32), QStringLiteral(":/images/iconeB.png"), true);
@@ -60,7 +60,7 @@ TFAProposDe::TFAProposDe(QWidget* proprietaire) : QDialog(proprietaire)
     OKPanel2->Couleur(FaceBouton);
     Moi = new TImage(OKPanel2, QRect(3, 3, 84, 112), QStringLiteral(":/images/moi.png"), true, true);
     IconeLogo = new TImage(OKPanel2, QRect(51, 83, 32, 32), QStringLiteral(":/images/iconeC.png"), true);
-    OK = Etiquette(OKPanel2, QRect(64, 8, 0, 0), QStringLiteral("OK"), PoliceForme("MS Sans Serif", 11, true),
+    OK = Etiquette(OKPanel2, QRect(64, 8, 0, 0), QStringLiteral("OK"), PoliceEcran("MS Sans Serif", 11, true),
                    Qt::black);
 
     for (QWidget* zone : {static_cast<QWidget*>(OKPanel2), static_cast<QWidget*>(Moi),

@@ -1,7 +1,7 @@
 #include "forms/Avancement.h"
 
-#include "forms/Image.h"
-#include "forms/StyleClassique.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/StyleClassique.h"
 #include "platform/gui/Panneau.h"
 
 #include <QGuiApplication>

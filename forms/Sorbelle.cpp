@@ -1,10 +1,10 @@
 #include "forms/Sorbelle.h"
 
-#include "forms/Etiquette.h"
-#include "forms/FormeInversee.h"
-#include "forms/Image.h"
-#include "forms/PolicesFormes.h"
-#include "forms/StyleClassique.h"
+#include "platform/gui/Etiquette.h"
+#include "platform/gui/FormeInversee.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/PoliceEcran.h"
+#include "platform/gui/StyleClassique.h"
 #include "forms/Textes.h"
 #include "frame/PoserCadre.h"
 #include "platform/gui/Fenetre.h"
@@ -43,8 +43,8 @@ TFSorbelle::TFSorbelle(QWidget* proprietaire) : QDialog(proprietaire)
 {
     setWindowTitle(QStringLiteral("Remerciements..."));
     setFixedSize(LargeurClient, HauteurClient);
-    const QFont police = PoliceForme("MS Sans Serif", 11);
-    const QFont gras = PoliceForme("MS Sans Serif", 11, true);
+    const QFont police = PoliceEcran("MS Sans Serif", 11);
+    const QFont gras = PoliceEcran("MS Sans Serif", 11, true);
     setFont(police);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, Argent);

@@ -2,7 +2,7 @@
 #include "ZoneClient.h"
 #include "engine/Identite.h"
 #include "forms/AProposDe.h"
-#include "forms/Image.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Panneau.h"
 
 #include <QLabel>

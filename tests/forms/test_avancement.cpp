@@ -1,6 +1,6 @@
 // The start-up splash as the main window drives it.
 #include "forms/Avancement.h"
-#include "forms/Image.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Panneau.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // The thanks window: the OK button locked for 4 s, the alternating pictures
 // and colours on the timer's beat, the inverting bars and the text blocks.
 #include "ZoneClient.h"
-#include "forms/FormeInversee.h"
-#include "forms/Image.h"
+#include "platform/gui/FormeInversee.h"
+#include "platform/gui/Image.h"
 #include "forms/Sorbelle.h"
 
 #include <QLabel>

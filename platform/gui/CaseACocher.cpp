@@ -1,4 +1,4 @@
-#include "app/CaseACocher.h"
+#include "platform/gui/CaseACocher.h"
 
 namespace lexivane {
 

@@ -1,4 +1,4 @@
-#include "forms/Image.h"
+#include "platform/gui/Image.h"
 
 #include <QPainter>
 

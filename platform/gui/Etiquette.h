@@ -1,5 +1,5 @@
 #pragma once
-// A label as the auxiliary windows use it: transparent, in one font and one
+// A label as the forms place it: transparent, in one font and one
 // colour, either sized to its text from its top-left corner or held to a
 // given box, where it can wrap its text.
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "forms/StyleClassique.h"
+#include "platform/gui/StyleClassique.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,5 @@
-#include "app/Memo.h"
+#include "platform/gui/Memo.h"
 
-#include "engine/Lignes.h"
 #include "platform/core/Cp1252.h"
 
 #include <QKeyEvent>
@@ -46,25 +45,6 @@ bool TMemo::Vide() const
     return document()->isEmpty();
 }
 
-std::vector<std::string> TMemo::Lignes() const
-{
-    return DecouperLignes(Texte());
-}
-
-void TMemo::RemplacerLignes(const std::vector<std::string>& lignes)
-{
-    DefinirTexte(TexteDesLignes(lignes));
-}
-
-void TMemo::AjouterLignes(const std::vector<std::string>& lignes)
-{
-    if (lignes.empty())
-        return;
-    std::vector<std::string> toutes = Lignes();
-    toutes.insert(toutes.end(), lignes.begin(), lignes.end());
-    RemplacerLignes(toutes);
-}
-
 std::string TMemo::TexteSelectionne() const
 {
     return VersCp1252(VersSautsDeLigne(textCursor().selectedText()));
@@ -92,14 +72,6 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* evenement)
     QPlainTextEdit::mouseDoubleClickEvent(evenement);
     if (SurDoubleClic)
         SurDoubleClic();
-}
-
-std::string TexteDesLignes(const std::vector<std::string>& lignes)
-{
-    std::string texte = JoindreLignes(lignes);
-    if (!lignes.empty() && lignes.back().empty())
-        texte += "\r\n";
-    return texte;
 }
 
 } // namespace lexivane

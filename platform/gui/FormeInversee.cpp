@@ -1,4 +1,4 @@
-#include "forms/FormeInversee.h"
+#include "platform/gui/FormeInversee.h"
 
 #include <QPainter>
 

@@ -1,12 +1,11 @@
 #pragma once
-// A memo: a plain multi-line editor whose text is code page 1252 lines. The
+// A memo: a plain multi-line editor whose text is code page 1252. The
 // key handler sees each typed character and may change it; text pasted or
 // set by the program never goes through it.
 #include <QPlainTextEdit>
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace lexivane {
 
@@ -23,10 +22,6 @@ public:
     // A text is empty only when it holds no character, line breaks included.
     bool Vide() const;
 
-    std::vector<std::string> Lignes() const;
-    void RemplacerLignes(const std::vector<std::string>& lignes);
-    void AjouterLignes(const std::vector<std::string>& lignes);
-
     // The selected text, line breaks as CR LF; nothing selected gives "".
     std::string TexteSelectionne() const;
 
@@ -34,9 +29,5 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
 };
-
-// The text of a memo holding these lines. A final empty line needs its own
-// line break, or the memo would read one line fewer.
-std::string TexteDesLignes(const std::vector<std::string>& lignes);
 
 } // namespace lexivane

@@ -1,4 +1,4 @@
-#include "forms/Etiquette.h"
+#include "platform/gui/Etiquette.h"
 
 #include <QPalette>
 

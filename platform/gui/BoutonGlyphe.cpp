@@ -1,4 +1,4 @@
-#include "app/BoutonGlyphe.h"
+#include "platform/gui/BoutonGlyphe.h"
 
 #include "platform/gui/Systeme.h"
 
