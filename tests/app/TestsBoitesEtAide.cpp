@@ -45,7 +45,7 @@ void RepondrePlusTard(BoiteLue& lue, const QString& bouton)
 
 } // namespace
 
-TEST(BoitesQt, QuestionsHaveOuiAndNonAndShowTextAsItIs)
+TEST(BoitesQt, LesQuestionsOntOuiEtNonEtMontrentLeTexteTelQuel)
 {
     RepondeurQt repondeur;
     const struct {
@@ -66,7 +66,7 @@ TEST(BoitesQt, QuestionsHaveOuiAndNonAndShowTextAsItIs)
     }
 }
 
-TEST(BoitesQt, NoticesHaveOneOkButton)
+TEST(BoitesQt, LesAvisOntUnSeulBoutonOk)
 {
     RepondeurQt repondeur;
     const struct {
@@ -101,7 +101,7 @@ protected:
 
 } // namespace
 
-TEST_F(Aide, AMissingDocumentIsReportedPlainly)
+TEST_F(Aide, UnDocumentManquantEstSignaleSimplement)
 {
     DefinirFichierAide(Dossier() / "Lexivane 96.Hlp");
     TConteneur& c = Ouvrir();
@@ -113,7 +113,7 @@ TEST_F(Aide, AMissingDocumentIsReportedPlainly)
     EXPECT_EQ(FenetreAide(), nullptr);
 }
 
-TEST_F(Aide, TheDocumentOpensAtTheIntroduction)
+TEST_F(Aide, LeDocumentSOuvreALIntroduction)
 {
     DefinirFichierAide(Dossier() / "Lexivane 96.Hlp");
     {

@@ -66,7 +66,7 @@ const QColor Noir(0, 0, 0);
 
 } // namespace
 
-TEST_F(Commandes, TypedLettersAreUpperCasedAccentsAndPastedTextAreNot)
+TEST_F(Commandes, LesLettresTapeesPassentEnMajusculesPasLesAccentsNiLeTexteColle)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, QStringLiteral("qé1z\n"));
@@ -84,7 +84,7 @@ TEST_F(Commandes, TypedLettersAreUpperCasedAccentsAndPastedTextAreNot)
     EXPECT_EQ(Texte(c.TousMots), QStringLiteral("MOTcolle"));
 }
 
-TEST_F(Commandes, SolveAllFillsTheListMarksTheGridAndDrawsTheSolution)
+TEST_F(Commandes, ToutRechercherRemplitLaListeMarqueLaGrilleEtDessine)
 {
     TConteneur& c = OuvrirAvecExemple();
     Cliquer(c.Tout);
@@ -121,7 +121,7 @@ TEST_F(Commandes, SolveAllFillsTheListMarksTheGridAndDrawsTheSolution)
     EXPECT_GE(PlusLongTraitNoir(image, liste), 20);
 }
 
-TEST_F(Commandes, SearchOfAnEmptyListShowsTheGridUnsolved)
+TEST_F(Commandes, RechercheDUneListeVideMontreLaGrilleNonResolue)
 {
     TConteneur& c = OuvrirAvecExemple();
     Cliquer(c.Tout);
@@ -147,7 +147,7 @@ TEST_F(Commandes, SearchOfAnEmptyListShowsTheGridUnsolved)
     EXPECT_LT(PlusLongTraitNoir(image, QRect(6 * 20, 0, image.width() - 6 * 20, image.height())), 20);
 }
 
-TEST_F(Commandes, SearchesNeedAGridAndAWholeWordList)
+TEST_F(Commandes, LesRecherchesVeulentUneGrilleEtUneListeEntiere)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "chat");
@@ -164,7 +164,7 @@ TEST_F(Commandes, SearchesNeedAGridAndAWholeWordList)
     EXPECT_EQ(Texte(c.MotsRecherche), QStringLiteral("CHAT"));
 }
 
-TEST_F(Commandes, SearchOfChosenWordsLeavesTheRestToFinish)
+TEST_F(Commandes, RechercheDeMotsChoisisLaisseLeResteATerminer)
 {
     TConteneur& c = OuvrirAvecExemple();
     Taper(c.MotsRecherche, "chat\ntac");
@@ -174,7 +174,7 @@ TEST_F(Commandes, SearchOfChosenWordsLeavesTheRestToFinish)
     EXPECT_EQ(Texte(c.MotsRecherche), QStringLiteral("CHAT\r\nTAC"));
 }
 
-TEST_F(Commandes, SolveAllKeepsATrailingEmptyLineOfTheList)
+TEST_F(Commandes, ToutRechercherGardeLaLigneVideFinaleDeLaListe)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "chat");
@@ -187,7 +187,7 @@ TEST_F(Commandes, SolveAllKeepsATrailingEmptyLineOfTheList)
     EXPECT_EQ(c.Dessin->LReste->text(), QStringLiteral("Lettres restantes : ."));
 }
 
-TEST_F(Commandes, SelectionIsAddedLineByLine)
+TEST_F(Commandes, LaSelectionEstAjouteeLigneParLigne)
 {
     TConteneur& c = Ouvrir();
     c.TousMots->DefinirTexte("AB\r\nCD\r\nEF");
@@ -212,7 +212,7 @@ TEST_F(Commandes, SelectionIsAddedLineByLine)
     EXPECT_EQ(Texte(c.TousMots), QStringLiteral("AB\r\nCD\r\nEF"));
 }
 
-TEST_F(Commandes, ClearButtonsEmptyTheirEditorOnly)
+TEST_F(Commandes, LesBoutonsEffacerNeVidentQueLeurEditeur)
 {
     TConteneur& c = OuvrirAvecExemple();
     Cliquer(c.Tout);
@@ -234,7 +234,7 @@ TEST_F(Commandes, ClearButtonsEmptyTheirEditorOnly)
     EXPECT_EQ(c.Dessin->ImageSolution(), avant);
 }
 
-TEST_F(Commandes, LargeLettersRedrawAtOnceWithLargerCells)
+TEST_F(Commandes, GrandesLettresRedessineAussitotAvecDesCasesPlusGrandes)
 {
     TConteneur& c = OuvrirAvecExemple();
     Cliquer(c.Tout);
@@ -256,7 +256,7 @@ TEST_F(Commandes, LargeLettersRedrawAtOnceWithLargerCells)
     EXPECT_EQ(c.Dessin->ImageSolution().size(), QSize(6 * 20 + 6 * 20, 5 * 20 + 16));
 }
 
-TEST_F(Commandes, DoubleClicksToggleThePanels)
+TEST_F(Commandes, LesDoublesClicsBasculentLesPanneaux)
 {
     TConteneur& c = Ouvrir();
     const QSize client = c.centralWidget()->size();
@@ -297,7 +297,7 @@ TEST_F(Commandes, DoubleClicksToggleThePanels)
     }
 }
 
-TEST_F(Commandes, TheTopBandIsTiledToItsEdges)
+TEST_F(Commandes, LeBandeauEstCarreleJusquASesBords)
 {
     TConteneur& c = Ouvrir();
     c.resize(637, 453 + c.menuBar()->height());

@@ -21,7 +21,7 @@ struct Place {
 
 } // namespace
 
-TEST_F(FenetrePrincipale, ControlsLieInTheirPlaces)
+TEST_F(FenetrePrincipale, LesControlesSontASaPlace)
 {
     TConteneur& c = Ouvrir();
     QWidget* client = c.centralWidget();
@@ -78,7 +78,7 @@ TEST_F(FenetrePrincipale, ControlsLieInTheirPlaces)
     EXPECT_FALSE(c.PAvance->isVisible());
 }
 
-TEST_F(FenetrePrincipale, ResizingStretchesTheBottomLinesOfBothBands)
+TEST_F(FenetrePrincipale, RedimensionnerEtireLesLignesDuBasDesDeuxBandeaux)
 {
     TConteneur& c = Ouvrir();
     c.resize(812, 500);
@@ -87,7 +87,7 @@ TEST_F(FenetrePrincipale, ResizingStretchesTheBottomLinesOfBothBands)
     EXPECT_EQ(c.Panel1->width(), c.centralWidget()->width());
 }
 
-TEST_F(FenetrePrincipale, CaptionsAndHints)
+TEST_F(FenetrePrincipale, LegendesEtBulles)
 {
     TConteneur& c = Ouvrir();
     EXPECT_EQ(c.windowTitle(), QStringLiteral("Lexivane 96 v.1.03."));
@@ -135,7 +135,7 @@ TEST_F(FenetrePrincipale, CaptionsAndHints)
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1500);
 }
 
-TEST_F(FenetrePrincipale, FontsOfTheControls)
+TEST_F(FenetrePrincipale, PolicesDesControles)
 {
     TConteneur& c = Ouvrir();
     EXPECT_EQ(c.font().pixelSize(), 13);
@@ -151,7 +151,7 @@ TEST_F(FenetrePrincipale, FontsOfTheControls)
     EXPECT_EQ(c.Label7->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
-TEST_F(FenetrePrincipale, MenuEntriesAndShortcuts)
+TEST_F(FenetrePrincipale, EntreesDeMenuEtRaccourcis)
 {
     TConteneur& c = Ouvrir();
     const QList<QAction*> menus = c.menuBar()->actions();
@@ -172,7 +172,7 @@ TEST_F(FenetrePrincipale, MenuEntriesAndShortcuts)
     EXPECT_EQ(aide[0]->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
-TEST_F(FenetrePrincipale, TabOrderFollowsTheForm)
+TEST_F(FenetrePrincipale, LOrdreDeTabulationSuitLaForme)
 {
     TConteneur& c = Ouvrir();
     const QWidget* attendus[] = {c.Liste, c.Tout, c.Avertir, c.Gros, c.Grilles, c.Doublons, c.Cases,
@@ -188,7 +188,7 @@ TEST_F(FenetrePrincipale, TabOrderFollowsTheForm)
     }
 }
 
-TEST_F(FenetrePrincipale, FirstStartWithoutSettings)
+TEST_F(FenetrePrincipale, PremierDemarrageSansReglages)
 {
     TConteneur& c = Ouvrir(false);
     EXPECT_EQ(annexes.Appels, (QStringList{"ouvrir", "50", "75", "100", "fermer", "apropos"}));
@@ -205,7 +205,7 @@ TEST_F(FenetrePrincipale, FirstStartWithoutSettings)
     EXPECT_EQ(repondeur.Boites[0].Icone, IconeMessage::Aucune);
 }
 
-TEST_F(FenetrePrincipale, QuitAnsweredNoChangesNothing)
+TEST_F(FenetrePrincipale, QuitterRepondreNonNeChangeRien)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "CHAT");
@@ -224,7 +224,7 @@ TEST_F(FenetrePrincipale, QuitAnsweredNoChangesNothing)
     EXPECT_EQ(Texte(c.Cases), QStringLiteral("CHAT"));
 }
 
-TEST_F(FenetrePrincipale, QuitAnsweredYesHidesTheWindowBeforeTheThanks)
+TEST_F(FenetrePrincipale, QuitterRepondreOuiCacheLaFenetreAvantLesRemerciements)
 {
     TConteneur& c = Ouvrir();
     bool visiblePendantMerci = true;

@@ -84,7 +84,7 @@ protected:
 
 } // namespace
 
-TEST_F(Librairie, ListedByLongNameSortedWithDuplicatesShown)
+TEST_F(Librairie, ListeeParNomLongTrieeAvecLesDoublons)
 {
     EcrireGrille(Grilles() / "zebre", Exemple(Utf8VersCp1252("Zèbre")));
     EcrireGrille(Grilles() / "animaux", Exemple("animaux"));
@@ -100,7 +100,7 @@ TEST_F(Librairie, ListedByLongNameSortedWithDuplicatesShown)
     EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Aucune grille chargée."));
 }
 
-TEST_F(Librairie, AChoiceLoadsTheGridAndShowsItUnsolved)
+TEST_F(Librairie, UnChoixChargeLaGrilleEtLaMontreNonResolue)
 {
     EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
     TConteneur& c = Ouvrir();
@@ -119,7 +119,7 @@ TEST_F(Librairie, AChoiceLoadsTheGridAndShowsItUnsolved)
     EXPECT_TRUE(SansCouleur(c.Dessin->ImageSolution()));
 }
 
-TEST_F(Librairie, DuplicateNamesLoadTheFirstGridScanned)
+TEST_F(Librairie, LesNomsEnDoubleChargentLaPremiereGrilleTrouvee)
 {
     EcrireGrille(Grilles() / "double1", Grille{{"UN"}, {"UN"}, "Doublon", ""});
     EcrireGrille(Grilles() / "double2", Grille{{"DEUX"}, {"DEUX"}, "Doublon", ""});
@@ -131,7 +131,7 @@ TEST_F(Librairie, DuplicateNamesLoadTheFirstGridScanned)
     }
 }
 
-TEST_F(Librairie, TypingAListedNameEditsTheNameAndLoadsNothing)
+TEST_F(Librairie, TaperUnNomListeEditeLeNomEtNeChargeRien)
 {
     EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
     TConteneur& c = Ouvrir();
@@ -146,7 +146,7 @@ TEST_F(Librairie, TypingAListedNameEditsTheNameAndLoadsNothing)
     EXPECT_EQ(c.Grilles->count(), 1);
 }
 
-TEST_F(Librairie, UpperAndLowerCaseExtensionsAreFound)
+TEST_F(Librairie, LesExtensionsEnMajusculesEtMinusculesSontTrouvees)
 {
     Grille grille = Exemple("Minuscules");
     EcrireGrille(Grilles() / "min", grille);
@@ -163,7 +163,7 @@ TEST_F(Librairie, UpperAndLowerCaseExtensionsAreFound)
     EXPECT_TRUE(repondeur.Boites.empty());
 }
 
-TEST_F(Librairie, MoreThan256GridsAreAllListed)
+TEST_F(Librairie, PlusDe256GrillesSontToutesListees)
 {
     for (int i = 0; i < 300; ++i)
         EcrireChaineProfil(Grilles() / ("g" + std::to_string(i) + ".QVK"), "Grille", "NomLong",
@@ -173,7 +173,7 @@ TEST_F(Librairie, MoreThan256GridsAreAllListed)
     EXPECT_EQ(c.Grilles->itemText(299), QStringLiteral("Grille 1299"));
 }
 
-TEST_F(Librairie, LoadingFromElsewhereOffersToCopyIntoTheLibrary)
+TEST_F(Librairie, ChargerDAilleursProposeDeCopierDansLaLibrairie)
 {
     QTemporaryDir ailleurs;
     const std::filesystem::path base = std::filesystem::path(ailleurs.path().toStdString()) / "Oiseaux";
@@ -204,7 +204,7 @@ TEST_F(Librairie, LoadingFromElsewhereOffersToCopyIntoTheLibrary)
     EXPECT_TRUE(repondeur.Boites.empty());
 }
 
-TEST_F(Librairie, LoadingANameThatDoesNotExist)
+TEST_F(Librairie, ChargerUnNomQuiNExistePas)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "garde");
@@ -214,7 +214,7 @@ TEST_F(Librairie, LoadingANameThatDoesNotExist)
     EXPECT_EQ(Texte(c.Cases), QStringLiteral("GARDE"));
 }
 
-TEST_F(Librairie, NewGridClearsEverythingAndClosesTheSolution)
+TEST_F(Librairie, NouvelleGrilleEffaceToutEtFermeLaSolution)
 {
     EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
     TConteneur& c = Ouvrir();
@@ -238,7 +238,7 @@ TEST_F(Librairie, NewGridClearsEverythingAndClosesTheSolution)
     EXPECT_FALSE(c.Dessin.isNull());
 }
 
-TEST_F(Librairie, SavingANewGridWritesItsThreeFilesAndListsIt)
+TEST_F(Librairie, SauverUneNouvelleGrilleEcritSesTroisFichiersEtLaListe)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "chat\nabcd");
@@ -257,7 +257,7 @@ TEST_F(Librairie, SavingANewGridWritesItsThreeFilesAndListsIt)
     EXPECT_EQ(Elements(c), QStringList{"Aucune grille chargée."});
 }
 
-TEST_F(Librairie, SavingAsksBeforeReplacingAnyFileOfTheGrid)
+TEST_F(Librairie, SauverDemandeAvantDeRemplacerUnFichierDeLaGrille)
 {
     EcrireGrille(Grilles() / "chat", Exemple("Ancienne"));
     const std::string ancienneDescription = LireTexte(Grilles() / "chat.QVK");
@@ -294,7 +294,7 @@ TEST_F(Librairie, SavingAsksBeforeReplacingAnyFileOfTheGrid)
     EXPECT_EQ(LireGrille(Grilles() / "chat.QVK").Cases, std::vector<std::string>{"NEUF"});
 }
 
-TEST_F(Librairie, ACancelledSaveStillRescansTheLibrary)
+TEST_F(Librairie, UneSauvegardeAnnuleeRelitQuandMemeLaLibrairie)
 {
     TConteneur& c = Ouvrir();
     EXPECT_EQ(c.Grilles->count(), 0);
@@ -305,7 +305,7 @@ TEST_F(Librairie, ACancelledSaveStillRescansTheLibrary)
     EXPECT_FALSE(std::filesystem::exists(Grilles() / "tardive.QVP"));
 }
 
-TEST_F(Librairie, TheStoredGridIsReloadedAtStartUp)
+TEST_F(Librairie, LaGrilleMemoriseeEstRechargeeAuDemarrage)
 {
     EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
     EcrireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", (Grilles() / "animaux.QVK").string());
@@ -320,7 +320,7 @@ TEST_F(Librairie, TheStoredGridIsReloadedAtStartUp)
     EXPECT_EQ(c.Grilles->currentIndex(), -1);
 }
 
-TEST_F(Librairie, AStoredGridThatIsGoneIsReported)
+TEST_F(Librairie, UneGrilleMemoriseeDisparueEstSignalee)
 {
     EcrireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", (Grilles() / "partie.QVK").string());
     TConteneur& c = Ouvrir(false);
@@ -328,7 +328,7 @@ TEST_F(Librairie, AStoredGridThatIsGoneIsReported)
     EXPECT_TRUE(c.Dessin.isNull());
 }
 
-TEST_F(Librairie, TheChosenGridIsStoredAtExit)
+TEST_F(Librairie, LaGrilleChoisieEstMemoriseeALaSortie)
 {
     EcrireGrille(Grilles() / "b", Exemple("Bravo"));
     EcrireGrille(Grilles() / "a", Exemple("Alpha"));

@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(Recherche, ProgressBandAndAnnouncementsWhileSearching)
+TEST_F(Recherche, BandeauDAvancementEtAnnoncesPendantLaRecherche)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "chat\nabcd\ntest");
@@ -72,7 +72,7 @@ TEST_F(Recherche, ProgressBandAndAnnouncementsWhileSearching)
     EXPECT_EQ(LeModele().MotsNonTrouves, std::vector<std::string>{"CHIEN"});
 }
 
-TEST_F(Recherche, NothingReentersARunningSearch)
+TEST_F(Recherche, RienNeRentreDansUneRechercheEnCours)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "chat\nabcd\ntest");
@@ -108,7 +108,7 @@ TEST_F(Recherche, NothingReentersARunningSearch)
     EXPECT_FALSE(c.RechercheEnCours());
 }
 
-TEST_F(Recherche, AGridTooLargeIsRefusedInTheErrorBox)
+TEST_F(Recherche, UneGrilleTropGrandeEstRefuseeDansLaBoiteDErreur)
 {
     TConteneur& c = Ouvrir();
     std::vector<std::string> lignes(51, "AB");
@@ -135,7 +135,7 @@ TEST_F(Recherche, AGridTooLargeIsRefusedInTheErrorBox)
     EXPECT_EQ(LeModele().NbLignes, 50);
 }
 
-TEST_F(Recherche, LaterSearchesReuseTheOneSolutionWindow)
+TEST_F(Recherche, LesRecherchesSuivantesReprennentLaSeuleFenetreSolution)
 {
     TConteneur& c = Ouvrir();
     Taper(c.Cases, "chat");

@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(Reglages, FirstRunWritesItsKeysInOrderButNoGrid)
+TEST_F(Reglages, LePremierLancementEcritSesClesDansLOrdreSansGrille)
 {
     TConteneur& c = Ouvrir();
     c.move(12, 34);
@@ -49,7 +49,7 @@ TEST_F(Reglages, FirstRunWritesItsKeysInOrderButNoGrid)
                       "[Grille]\r\nTaille=0\r\n[Options]\r\nAvertirDecouverte=0\r\n");
 }
 
-TEST_F(Reglages, OptionsAndPlaceComeBackAtTheNextStart)
+TEST_F(Reglages, OptionsEtPlaceReviennentAuDemarrageSuivant)
 {
     {
         TConteneur& c = Ouvrir();
@@ -70,7 +70,7 @@ TEST_F(Reglages, OptionsAndPlaceComeBackAtTheNextStart)
     EXPECT_EQ(c.Doublons->checkState(), Qt::Checked);
 }
 
-TEST_F(Reglages, HexadecimalAndHandWrittenValues)
+TEST_F(Reglages, ValeursHexadecimalesEtEcritesALaMain)
 {
     Ecrire("[FeuillePrincPosition]\r\nLargeur=0x2C0\r\nHauteur=abc\r\nGauche=0x10\r\n"
            "[Grille]\r\nTaille=2\r\n[Options]\r\nAvertirDecouverte=7\r\n");
@@ -88,7 +88,7 @@ TEST_F(Reglages, HexadecimalAndHandWrittenValues)
     EXPECT_EQ(LireChaineProfil(Fichier(), "FeuillePrincPosition", "Largeur", {}), "704");
 }
 
-TEST_F(Reglages, AClickOnAGreyedBoxChecksIt)
+TEST_F(Reglages, UnClicSurUneCaseGriseeLaCoche)
 {
     Ecrire("[Grille]\r\nTaille=2\r\n");
     TConteneur& c = Ouvrir();
@@ -99,7 +99,7 @@ TEST_F(Reglages, AClickOnAGreyedBoxChecksIt)
     EXPECT_EQ(LesMetriques().TailleCase, 20);
 }
 
-TEST_F(Reglages, AMaximisedWindowKeepsTheLastNormalPlace)
+TEST_F(Reglages, UneFenetreAgrandieGardeSaDernierePlaceNormale)
 {
     Ecrire("[FeuillePrincPosition]\r\nGauche=5\r\nHaut=6\r\nLargeur=640\r\nHauteur=480\r\n");
     TConteneur& c = Ouvrir();
@@ -112,7 +112,7 @@ TEST_F(Reglages, AMaximisedWindowKeepsTheLastNormalPlace)
     EXPECT_EQ(LireEntierProfil(Fichier(), "Grille", "Taille", -1), 1);
 }
 
-TEST_F(Reglages, AReadOnlyFolderIsSilent)
+TEST_F(Reglages, UnDossierEnLectureSeuleResteMuet)
 {
     // Not even the super-user may create a file there.
     DefinirDossierProgramme("/proc/self");
@@ -123,7 +123,7 @@ TEST_F(Reglages, AReadOnlyFolderIsSilent)
     EXPECT_FALSE(std::filesystem::exists("/proc/self/Lexivane 96.INI"));
 }
 
-TEST_F(Reglages, WritingStopsAtTheFirstKeyThatFails)
+TEST_F(Reglages, LEcritureSArreteALaPremiereCleQuiEchoue)
 {
     // A folder in the way of the file: no key can be written.
     std::filesystem::create_directory(Fichier());
