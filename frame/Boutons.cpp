@@ -10,8 +10,12 @@ namespace lexivane {
 
 void TracerReliefSysteme(ContexteDessin& dc, int l, int t, int r, int b, bool releve)
 {
-    const QColor clair = CouleurSysteme(COLOR_BTNHIGHLIGHT);
-    const QColor ombre = CouleurSysteme(COLOR_BTNSHADOW);
+    TracerRelief(dc, l, t, r, b, CouleurSysteme(COLOR_BTNHIGHLIGHT), CouleurSysteme(COLOR_BTNSHADOW), releve);
+}
+
+void TracerRelief(ContexteDessin& dc, int l, int t, int r, int b, const QColor& clair, const QColor& ombre,
+                  bool releve)
+{
     const QColor& crayon1 = releve ? clair : ombre;
     const QColor& crayon2 = releve ? ombre : clair;
     Canevas& toile = dc.Toile();

@@ -12,6 +12,9 @@ class ContexteDessin;
 // The buttons' bevel: top and left edges in the first colour, bottom and
 // right in the second, with the system colours read at each call.
 void TracerReliefSysteme(ContexteDessin& dc, int l, int t, int r, int b, bool releve);
+// The same bevel in given colours, light for the raised side.
+void TracerRelief(ContexteDessin& dc, int l, int t, int r, int b, const QColor& clair, const QColor& ombre,
+                  bool releve);
 
 class TBouton {
 public:

@@ -30,17 +30,7 @@ constexpr int LongueurMaxTitre = 249;
 
 void TTransForm::TracerRelief(ContexteDessin& dc, int l, int t, int r, int b, bool releve)
 {
-    const QColor& crayon1 = releve ? couleurClaire_ : couleurOmbre_;
-    const QColor& crayon2 = releve ? couleurOmbre_ : couleurClaire_;
-    Canevas& toile = dc.Toile();
-    toile.EpaisseurCrayon(1);
-    toile.CouleurCrayon(crayon1);
-    toile.DeplacerVers(r, t);
-    toile.TracerVers(l, t);
-    toile.TracerVers(l, b);
-    toile.CouleurCrayon(crayon2);
-    toile.TracerVers(r, b);
-    toile.TracerVers(r, t);
+    lexivane::TracerRelief(dc, l, t, r, b, couleurClaire_, couleurOmbre_, releve);
 }
 
 ResultatMessage TTransForm::PeindreCadre(ParamW region)

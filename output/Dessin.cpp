@@ -6,7 +6,8 @@
 #include "platform/core/Cp1252.h"
 #include "platform/gui/Biseau.h"
 #include "platform/gui/Canevas.h"
-#include "platform/gui/Polices.h"
+#include "platform/gui/Etiquette.h"
+#include "platform/gui/PoliceEcran.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -88,7 +89,6 @@ private:
 
 TDessin::TDessin(QWidget* parent) : QWidget(parent)
 {
-    InstallerPolices();
     setWindowTitle(QStringLiteral("Solution."));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -97,7 +97,7 @@ TDessin::TDessin(QWidget* parent) : QWidget(parent)
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(CreerPolice("Arial", -13, false, false, SupportPolice::Ecran, false));
+    setFont(PoliceEcran("Arial", 13));
 
     defilement_ = new QScrollArea(this);
     defilement_->setFrameShape(QFrame::NoFrame);
@@ -119,16 +119,7 @@ TDessin::TDessin(QWidget* parent) : QWidget(parent)
     // stay whole when the picture is narrower, and follow the scrolling.
     QWidget* vue = defilement_->viewport();
     LReste = new EtiquetteReste(vue);
-    LReste->setTextFormat(Qt::PlainText);
-    LReste->setWordWrap(false);
-    LReste->setAttribute(Qt::WA_TranslucentBackground);
-    LReste->setAutoFillBackground(false);
-    LReste->setFont(CreerPolice("MS Sans Serif", -13, true, false, SupportPolice::Ecran, false));
-    QPalette paletteReste = LReste->palette();
-    paletteReste.setColor(QPalette::WindowText, Qt::white);
-    LReste->setPalette(paletteReste);
-    LReste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LReste->setText(DepuisCp1252(ResteATerminer));
+    PreparerEtiquette(LReste, DepuisCp1252(ResteATerminer), PoliceEcran("MS Sans Serif", 13, true), Qt::white);
     Deco1 = new TBiseau(vue, FormeBiseau::LigneHaut, StyleBiseau::Releve);
     auto placer = [this] {
         const int dx = defilement_->horizontalScrollBar()->value();

@@ -8,6 +8,19 @@ QLabel* Etiquette(QWidget* parent, const QRect& bornes, const QString& texte, co
                   const QColor& couleur, bool retourALaLigne)
 {
     auto* etiquette = new QLabel(parent);
+    PreparerEtiquette(etiquette, texte, police, couleur, retourALaLigne);
+    if (bornes.width() == 0 && bornes.height() == 0) {
+        etiquette->move(bornes.topLeft());
+        etiquette->adjustSize();
+    } else {
+        etiquette->setGeometry(bornes);
+    }
+    return etiquette;
+}
+
+void PreparerEtiquette(QLabel* etiquette, const QString& texte, const QFont& police, const QColor& couleur,
+                       bool retourALaLigne)
+{
     etiquette->setFont(police);
     etiquette->setAutoFillBackground(false);
     etiquette->setAttribute(Qt::WA_TranslucentBackground);
@@ -18,13 +31,6 @@ QLabel* Etiquette(QWidget* parent, const QRect& bornes, const QString& texte, co
     etiquette->setWordWrap(retourALaLigne);
     etiquette->setText(texte);
     CouleurEtiquette(etiquette, couleur);
-    if (bornes.width() == 0 && bornes.height() == 0) {
-        etiquette->move(bornes.topLeft());
-        etiquette->adjustSize();
-    } else {
-        etiquette->setGeometry(bornes);
-    }
-    return etiquette;
 }
 
 void CouleurEtiquette(QLabel* etiquette, const QColor& couleur)

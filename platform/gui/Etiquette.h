@@ -12,6 +12,10 @@ namespace lexivane {
 QLabel* Etiquette(QWidget* parent, const QRect& bornes, const QString& texte, const QFont& police,
                   const QColor& couleur, bool retourALaLigne = false);
 
+// The same look given to a label made elsewhere, such as one that paints itself.
+void PreparerEtiquette(QLabel* etiquette, const QString& texte, const QFont& police, const QColor& couleur,
+                       bool retourALaLigne = false);
+
 void CouleurEtiquette(QLabel* etiquette, const QColor& couleur);
 QColor CouleurEtiquette(const QLabel* etiquette);
 
