@@ -1,18 +1,17 @@
 #include "forms/AProposDe.h"
 
 #include "engine/Identite.h"
-#include "platform/gui/Etiquette.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/PoliceEcran.h"
 #include "frame/PoserCadre.h"
+#include "platform/gui/CentrerSurEcran.h"
+#include "platform/gui/Etiquette.h"
 #include "platform/gui/Fenetre.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Panneau.h"
+#include "platform/gui/PoliceEcran.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -108,10 +107,7 @@ void TFAProposDe::OKClick()
 void TFAProposDe::showEvent(QShowEvent* evenement)
 {
     if (!evenement->spontaneous()) {
-        if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect zone = ecran->geometry();
-            move(zone.left() + (zone.width() - width()) / 2, zone.top() + (zone.height() - height()) / 2);
-        }
+        CentrerSurEcran(*this);
     }
     QDialog::showEvent(evenement);
     FormShow();

@@ -1,12 +1,11 @@
 #include "forms/Avancement.h"
 
+#include "platform/gui/CentrerSurEcran.h"
 #include "platform/gui/Image.h"
-#include "platform/gui/StyleClassique.h"
 #include "platform/gui/Panneau.h"
+#include "platform/gui/StyleClassique.h"
 
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 
 namespace lexivane {
 
@@ -51,10 +50,7 @@ void TFAvancement::Position(int position)
 
 void TFAvancement::showEvent(QShowEvent* evenement)
 {
-    if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->geometry();
-        move(zone.left() + (zone.width() - width()) / 2, zone.top() + (zone.height() - height()) / 2);
-    }
+    CentrerSurEcran(*this);
     QWidget::showEvent(evenement);
 }
 

@@ -1,21 +1,20 @@
 #include "forms/Sorbelle.h"
 
+#include "forms/Textes.h"
+#include "frame/PoserCadre.h"
+#include "platform/gui/CentrerSurEcran.h"
 #include "platform/gui/Etiquette.h"
+#include "platform/gui/Fenetre.h"
 #include "platform/gui/FormeInversee.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/PoliceEcran.h"
 #include "platform/gui/StyleClassique.h"
-#include "forms/Textes.h"
-#include "frame/PoserCadre.h"
-#include "platform/gui/Fenetre.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace lexivane {
 
@@ -112,10 +111,7 @@ void TFSorbelle::OKClick()
 void TFSorbelle::showEvent(QShowEvent* evenement)
 {
     if (!evenement->spontaneous()) {
-        if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            const QRect zone = ecran->geometry();
-            move(zone.left() + (zone.width() - width()) / 2, zone.top() + (zone.height() - height()) / 2);
-        }
+        CentrerSurEcran(*this);
     }
     QDialog::showEvent(evenement);
 }
