@@ -9,6 +9,8 @@
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/EnumerationFichiers.h"
+#include "platform/gui/CentrerSurEcran.h"
+#include "platform/gui/Fenetre.h"
 
 #include <QCollator>
 #include <QMdiSubWindow>
@@ -145,7 +147,13 @@ void TConteneur::ConstruireOuvrir()
     Ouvrir->setDefaultSuffix(QStringLiteral("QVP"));
     Ouvrir->setNameFilter(FiltreGrilles);
     Ouvrir->setWindowTitle(QStringLiteral("Ouvrir"));
-    MontrerOuvrir = [](QFileDialog& dialogue) { return dialogue.exec() == QDialog::Accepted; };
+    // The system's plain frame, also on a bare X server.
+    Fenetre* cadre = Fenetre::Attacher(Ouvrir);
+    cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
+    MontrerOuvrir = [](QFileDialog& dialogue) {
+        CentrerSurEcran(dialogue);
+        return dialogue.exec() == QDialog::Accepted;
+    };
 }
 
 void TConteneur::M_ChargerGrilleClick(QObject*)

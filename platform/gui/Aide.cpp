@@ -1,10 +1,13 @@
 #include "platform/gui/Aide.h"
 
 #include "platform/core/BoiteMessage.h"
+#include "platform/gui/CentrerSurEcran.h"
+#include "platform/gui/Fenetre.h"
 
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace lexivane {
 
@@ -51,21 +54,34 @@ void AideSujet(const QString& sujet)
         return;
     }
     if (Visionneuse().isNull()) {
-        auto* visionneuse = new QTextBrowser;
-        visionneuse->setAttribute(Qt::WA_DeleteOnClose);
+        // The browser lives in a plain window of its own, which the window
+        // layer frames like any other, also on a bare X server.
+        auto* fenetre = new QWidget;
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        auto* disposition = new QVBoxLayout(fenetre);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        auto* visionneuse = new QTextBrowser(fenetre);
         visionneuse->setOpenExternalLinks(true);
-        visionneuse->resize(640, 480);
+        disposition->addWidget(visionneuse);
+        QObject::connect(visionneuse, &QObject::destroyed, fenetre, &QObject::deleteLater);
+        QObject::connect(visionneuse, &QTextBrowser::sourceChanged, fenetre, [fenetre, visionneuse] {
+            const QString titre = visionneuse->documentTitle();
+            fenetre->setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide de Lexivane 96") : titre);
+        });
+        fenetre->resize(640, 480);
+        Fenetre* cadre = Fenetre::Attacher(fenetre);
+        cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
+        CentrerSurEcran(*fenetre);
         Visionneuse() = visionneuse;
     }
     QTextBrowser* visionneuse = Visionneuse();
     QUrl adresse = QUrl::fromLocalFile(QString::fromStdString(document.string()));
     adresse.setFragment(sujet);
     visionneuse->setSource(adresse);
-    const QString titre = visionneuse->documentTitle();
-    visionneuse->setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide de Lexivane 96") : titre);
-    visionneuse->show();
-    visionneuse->raise();
-    visionneuse->activateWindow();
+    QWidget* fenetre = visionneuse->window();
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
 }
 
 QTextBrowser* FenetreAide()

@@ -1,5 +1,8 @@
 #include "platform/gui/BoiteMessageQt.h"
 
+#include "platform/gui/Fenetre.h"
+#include "platform/gui/PoliceEcran.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +31,10 @@ ReponseMessage RepondeurQt::Afficher(const QString& titre, const QString& texte,
     QMessageBox boite(IconeQt(icone), titre, texte, QMessageBox::NoButton, QApplication::activeWindow());
     // Words typed by the user are shown as they are, never as markup.
     boite.setTextFormat(Qt::PlainText);
+    // The window layer gives the box the system's plain frame, so that it
+    // has a title bar and moves on a bare X server too.
+    Fenetre::Attacher(&boite);
+    boite.setFont(PoliceEcran("MS Sans Serif", 11));
     if (boutons == BoutonsMessage::OuiNon) {
         QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
         QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);

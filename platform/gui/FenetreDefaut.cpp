@@ -143,6 +143,27 @@ ResultatMessage Fenetre::PeindreCadreSimple(ParamW region)
         const int hauteur = QFontMetrics(contexte->Police()).height();
         contexte->DessinerTexte(titre.adjusted(4, (titre.height() - hauteur) / 2, 0, 0), Texte(),
                                 DT_LEFT);
+        // The close box at the right end of the caption, where hit testing
+        // finds HTCLOSE.
+        if ((style_ & WS_SYSMENU) != 0) {
+            const int g = W - bX - capH + 2;
+            const int h = bY + 2;
+            const int d = W - bX - 2;
+            const int b = bY + capH - 3;
+            contexte->Rectangle(face, face, g, h, d, b);
+            contexte->Ligne(clair, d - 1, h, g, h);
+            contexte->Ligne(clair, g, h, g, b - 1);
+            contexte->Ligne(noir, g, b - 1, d - 1, b - 1);
+            contexte->Ligne(noir, d - 1, b - 1, d - 1, h - 1);
+            contexte->Ligne(ombre, g + 1, b - 2, d - 2, b - 2);
+            contexte->Ligne(ombre, d - 2, b - 2, d - 2, h);
+            const int cx = (g + d) / 2 - 1;
+            const int cy = (h + b) / 2 - 1;
+            for (int e = 0; e < 2; ++e) {
+                contexte->Ligne(noir, cx - 3 + e, cy - 3, cx + 4 + e, cy + 4);
+                contexte->Ligne(noir, cx + 3 + e, cy - 3, cx - 4 + e, cy + 4);
+            }
+        }
     }
     // The menu bar paints itself.
     if (QMenuBar* barre = BarreMenu(); barre != nullptr && AMenu())

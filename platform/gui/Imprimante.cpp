@@ -1,5 +1,8 @@
 #include "platform/gui/Imprimante.h"
 
+#include "platform/gui/CentrerSurEcran.h"
+#include "platform/gui/Fenetre.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -167,6 +170,9 @@ Imprimante& ImprimanteCourante()
 bool ConfigurerImprimante(QWidget* parent)
 {
     QPrintDialog dialogue(&ImprimanteCourante().Printer(), parent);
+    Fenetre* cadre = Fenetre::Attacher(&dialogue);
+    cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
+    CentrerSurEcran(dialogue);
     return dialogue.exec() == QDialog::Accepted;
 }
 

@@ -133,10 +133,12 @@ TEST_F(Aide, LeDocumentSOuvreALIntroduction)
     EXPECT_TRUE(repondeur.Boites.empty());
     QTextBrowser* visionneuse = FenetreAide();
     ASSERT_NE(visionneuse, nullptr);
-    EXPECT_TRUE(visionneuse->isWindow());
-    EXPECT_TRUE(visionneuse->isVisible());
+    // A window of its own, not one of the main window's.
+    QWidget* fenetre = visionneuse->window();
+    EXPECT_NE(fenetre, static_cast<QWidget*>(&c));
+    EXPECT_TRUE(fenetre->isVisible());
     EXPECT_EQ(visionneuse->source().fragment(), QStringLiteral("Introduction"));
-    EXPECT_EQ(visionneuse->windowTitle(), QStringLiteral("Aide de Lexivane 96"));
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Aide de Lexivane 96"));
     // Scrolled down to the anchor, past the lines before it.
     EXPECT_GT(visionneuse->verticalScrollBar()->value(), 0);
 

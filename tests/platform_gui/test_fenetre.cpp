@@ -361,3 +361,36 @@ TEST_F(CoucheFenetre, DesContextesImbriquesPeignentTous)
 }
 
 } // namespace lexivane
+
+namespace lexivane {
+
+TEST_F(CoucheFenetre, LaCaseDeFermetureDuCadreSimpleFermeLaFenetre)
+{
+    QWidget forme;
+    forme.resize(300, 200);
+    Fenetre* fenetre = Fenetre::Attacher(&forme);
+    fenetre->DefinirStyle(fenetre->Style() | WS_SYSMENU);
+    forme.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forme));
+    fenetre->Envoyer(WM_NCPAINT, 0, 0);
+
+    // The box at the right end of the caption: a raised face with a black cross.
+    const QImage image = fenetre->Image();
+    const int W = image.width();
+    const int bX = fenetre->LargeurBord();
+    const int bY = fenetre->HauteurBord();
+    const int capH = fenetre->HauteurTitre();
+    int noirs = 0;
+    for (int y = bY + 2; y < bY + capH - 3; ++y)
+        for (int x = W - bX - capH + 2; x < W - bX - 2; ++x)
+            noirs += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(noirs, 10);
+    EXPECT_EQ(image.pixel(W - bX - capH + 3, bY + 3), CouleurSysteme(COLOR_BTNFACE).rgb());
+    EXPECT_EQ(Code(fenetre, W - bX - capH / 2, bY + capH / 2), HTCLOSE);
+
+    const QRect WR = fenetre->Rectangle();
+    fenetre->Envoyer(WM_NCLBUTTONDOWN, HTCLOSE, FaireParamL(WR.right() - bX - capH / 2, WR.top() + bY + capH / 2));
+    EXPECT_FALSE(forme.isVisible());
+}
+
+} // namespace lexivane
