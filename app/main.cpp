@@ -1,5 +1,6 @@
-// Entry point: with --resoudre the program solves a grid without a window,
-// otherwise it starts the desktop program.
+// Entry point: with options of its own (--resoudre ...) the program solves a
+// grid without a window, otherwise it starts the desktop program. Qt's own
+// options (-platform, -style, ...) take a single dash and go to the window.
 #include "app/LigneCommande.h"
 #include "app/Programme.h"
 
@@ -8,7 +9,7 @@
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--resoudre") == 0)
+        if (std::strncmp(argv[i], "--", 2) == 0)
             return lexivane::LigneCommande(argc, argv);
     return lexivane::Programme(argc, argv);
 }

@@ -24,6 +24,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
+    // A memo writes its first line one pixel from its top edge: the grid
+    // editor is only 17 pixels high and must show a whole line.
+    document()->setDocumentMargin(1);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

@@ -246,6 +246,8 @@ TEST_F(LigneCommandeTest, MauvaisUsageDonneLeModeDEmploiEtStatut2)
              QStringList{"--resoudre", g, "--resoudre", g},
              QStringList{"--resoudre", g, g},
              QStringList{"--sans-doublons", "--resoudre"},
+             QStringList{"--inconnue"},
+             QStringList{"--mots", g},
          }) {
         const Execution e = Executer(arguments);
         EXPECT_EQ(e.statut, 2) << arguments.join(' ').toStdString();
