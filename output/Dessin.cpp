@@ -9,7 +9,6 @@
 #include "platform/gui/Etiquette.h"
 #include "platform/gui/PoliceEcran.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -38,36 +37,6 @@ std::string& LegendeMemorisee()
     static std::string legende = ResteATerminer;
     return legende;
 }
-
-// The remaining-letters label. Bitmap faces have no bold of their own here:
-// each character is struck twice, one pixel apart, and takes one pixel more,
-// as the original system made bold from a plain bitmap face.
-class EtiquetteReste : public QLabel {
-public:
-    explicit EtiquetteReste(QWidget* parent) : QLabel(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter peintre(this);
-        peintre.setFont(font());
-        peintre.setPen(palette().color(QPalette::WindowText));
-        const QFontMetrics mesures(font());
-        const int ligneDeBase = mesures.ascent();
-        if (!font().bold() || QFontDatabase::isSmoothlyScalable(QFontInfo(font()).family())) {
-            peintre.drawText(0, ligneDeBase, text());
-            return;
-        }
-        int x = 0;
-        for (const QChar c : text()) {
-            peintre.drawText(x, ligneDeBase, QString(c));
-            peintre.drawText(x + 1, ligneDeBase, QString(c));
-            x += mesures.horizontalAdvance(c) + 1;
-            if (x > width())
-                break;
-        }
-    }
-};
 
 } // namespace
 
@@ -118,7 +87,7 @@ TDessin::TDessin(QWidget* parent) : QWidget(parent)
     // The label and the bevel lie on the window, not on the picture: they
     // stay whole when the picture is narrower, and follow the scrolling.
     QWidget* vue = defilement_->viewport();
-    LReste = new EtiquetteReste(vue);
+    LReste = new TEtiquette(vue);
     PreparerEtiquette(LReste, DepuisCp1252(ResteATerminer), PoliceEcran("MS Sans Serif", 13, true), Qt::white);
     Deco1 = new TBiseau(vue, FormeBiseau::LigneHaut, StyleBiseau::Releve);
     auto placer = [this] {

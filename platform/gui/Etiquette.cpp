@@ -1,13 +1,68 @@
 #include "platform/gui/Etiquette.h"
 
+#include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace lexivane {
+
+bool TEtiquette::GrasSynthetique() const
+{
+    return font().bold() && !QFontDatabase::isSmoothlyScalable(QFontInfo(font()).family());
+}
+
+QSize TEtiquette::Elargie(QSize taille) const
+{
+    if (GrasSynthetique() && !wordWrap())
+        taille.rwidth() += int(text().size());
+    return taille;
+}
+
+QSize TEtiquette::sizeHint() const
+{
+    return Elargie(QLabel::sizeHint());
+}
+
+QSize TEtiquette::minimumSizeHint() const
+{
+    return Elargie(QLabel::minimumSizeHint());
+}
+
+void TEtiquette::paintEvent(QPaintEvent* evenement)
+{
+    if (!GrasSynthetique()) {
+        QLabel::paintEvent(evenement);
+        return;
+    }
+    const QFont& police = font();
+    QPainter peintre(this);
+    peintre.setFont(police);
+    const QRect zone = contentsRect();
+    if (wordWrap()) {
+        const int drapeaux = int(alignment()) | Qt::TextWordWrap;
+        for (int decalage : {0, 1})
+            style()->drawItemText(&peintre, zone.translated(decalage, 0), drapeaux, palette(), isEnabled(), text(),
+                                  foregroundRole());
+        return;
+    }
+    peintre.setPen(palette().color(foregroundRole()));
+    const QFontMetrics mesures(police);
+    const int ligneDeBase = zone.top() + mesures.ascent();
+    int x = zone.left();
+    for (const QChar c : text()) {
+        peintre.drawText(x, ligneDeBase, QString(c));
+        peintre.drawText(x + 1, ligneDeBase, QString(c));
+        x += mesures.horizontalAdvance(c) + 1;
+        if (x > zone.right())
+            break;
+    }
+}
 
 QLabel* Etiquette(QWidget* parent, const QRect& bornes, const QString& texte, const QFont& police,
                   const QColor& couleur, bool retourALaLigne)
 {
-    auto* etiquette = new QLabel(parent);
+    auto* etiquette = new TEtiquette(parent);
     PreparerEtiquette(etiquette, texte, police, couleur, retourALaLigne);
     if (bornes.width() == 0 && bornes.height() == 0) {
         etiquette->move(bornes.topLeft());
