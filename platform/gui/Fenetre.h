@@ -138,6 +138,8 @@ private:
     void Redimensionne();
     void Placer(const QRect& limites);
     void EnvoyerTaille();
+    // The form's title changed through Qt: the frame hears it as WM_SETTEXT.
+    void TitreChange();
 
     // Default procedure parts.
     ResultatMessage PeindreCadreSimple(ParamW region);

@@ -67,12 +67,8 @@ bool Fenetre::EvenementFenetre(QEvent* evenement)
         Envoyer(WM_NCACTIVATE, 0, 0);
         return false;
     case QEvent::WindowTitleChange:
-        if (forme_ == widget_ && !changeTexte_) {
-            const QString texte = widget_->windowTitle();
-            changeTexte_ = true;
-            Envoyer(WM_SETTEXT, 0, reinterpret_cast<ParamL>(&texte));
-            changeTexte_ = false;
-        }
+        if (forme_ == widget_)
+            TitreChange();
         return false;
     case QEvent::WindowIconChange:
         Envoyer(WM_NCPAINT, 1, 0);
@@ -121,12 +117,7 @@ bool Fenetre::EvenementForme(QEvent* evenement)
         Peindre(forme_, static_cast<QPaintEvent*>(evenement)->region(), forme_->pos(), true);
         return false;
     case QEvent::WindowTitleChange:
-        if (!changeTexte_) {
-            const QString texte = forme_->windowTitle();
-            changeTexte_ = true;
-            Envoyer(WM_SETTEXT, 0, reinterpret_cast<ParamL>(&texte));
-            changeTexte_ = false;
-        }
+        TitreChange();
         return false;
     case QEvent::WindowIconChange:
         Envoyer(WM_NCPAINT, 1, 0);
@@ -372,6 +363,16 @@ bool Fenetre::Souris(QEvent* evenement)
         break;
     }
     return true;
+}
+
+void Fenetre::TitreChange()
+{
+    if (changeTexte_)
+        return;
+    const QString texte = forme_->windowTitle();
+    changeTexte_ = true;
+    Envoyer(WM_SETTEXT, 0, reinterpret_cast<ParamL>(&texte));
+    changeTexte_ = false;
 }
 
 } // namespace lexivane

@@ -7,6 +7,18 @@
 
 namespace lexivane::test {
 
+// The marks of the grid, a row per "/"-ended run of digits.
+inline std::string Marques(const Modele& m)
+{
+    std::string s;
+    for (int r = 1; r <= m.NbLignes; ++r) {
+        for (int c = 1; c <= m.NbColonnes; ++c)
+            s.push_back(char('0' + m.Marques[r][c]));
+        s.push_back('/');
+    }
+    return s;
+}
+
 class EnvironnementEnregistre : public EnvironnementRecherche {
 public:
     int cadre = 222;

@@ -10,6 +10,8 @@
 namespace lexivane {
 namespace {
 
+using test::Marques;
+
 struct Tirage {
     std::vector<std::string> cases;
     std::vector<std::string> mots;
@@ -53,17 +55,6 @@ Tirage TirerGrille(std::mt19937& hasard)
         t.mots.push_back(mot);
     }
     return t;
-}
-
-std::string Marques(const Modele& m)
-{
-    std::string s;
-    for (int r = 1; r <= m.NbLignes; ++r) {
-        for (int c = 1; c <= m.NbColonnes; ++c)
-            s.push_back(char('0' + m.Marques[r][c]));
-        s.push_back('/');
-    }
-    return s;
 }
 
 TEST(RechercheLitterale, MemesMarquesEtMemesRecordsSurDesGrillesAuHasard)

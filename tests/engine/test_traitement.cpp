@@ -7,18 +7,9 @@
 namespace lexivane {
 namespace {
 
-using test::EnvironnementEnregistre;
+using test::Marques;
 
-std::string Marques(const Modele& m)
-{
-    std::string s;
-    for (int r = 1; r <= m.NbLignes; ++r) {
-        for (int c = 1; c <= m.NbColonnes; ++c)
-            s.push_back(char('0' + m.Marques[r][c]));
-        s.push_back('/');
-    }
-    return s;
-}
+using test::EnvironnementEnregistre;
 
 class RechercheTest : public ::testing::Test {
 protected:
