@@ -178,6 +178,10 @@ private:
     bool changeEtat_ = false;
     bool changeTexte_ = false;
     bool changeMarges_ = false;
+    // A subwindow puts its own margins back at each layout request, and our
+    // margins post a new request: the request that follows our margins is
+    // laid out here instead, which ends the exchange.
+    bool margesRemises_ = false;
     bool enPeinture_ = false;
     QRegion regionPeinture_;
     QPoint dernierGlobal_;

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace lexivane {
 
@@ -49,7 +50,11 @@ bool Fenetre::EvenementFenetre(QEvent* evenement)
         // The subwindow's own frame is never drawn.
         return EnfantMDI();
     case QEvent::Resize:
-        Redimensionne();
+        // A subwindow that puts its own margins back is sent a resize of
+        // the same size, at every pass of the event loop: only a real
+        // change of size repaints the frame.
+        if (const auto* taille = static_cast<QResizeEvent*>(evenement); taille->size() != taille->oldSize())
+            Redimensionne();
         return false;
     case QEvent::Show:
         AjusterEnfants();
@@ -57,9 +62,18 @@ bool Fenetre::EvenementFenetre(QEvent* evenement)
         return false;
     case QEvent::ContentsRectChange:
         // QMdiSubWindow sets its own margins for its own frame.
-        if (!changeMarges_ && widget_->contentsMargins() != marges_)
+        if (!changeMarges_ && widget_->contentsMargins() != marges_) {
             AppliquerMarges();
+            margesRemises_ = EnfantMDI();
+        }
         return false;
+    case QEvent::LayoutRequest:
+        if (!margesRemises_)
+            return false;
+        margesRemises_ = false;
+        if (QLayout* disposition = widget_->layout())
+            disposition->activate();
+        return true;
     case QEvent::WindowActivate:
         Envoyer(WM_NCACTIVATE, 1, 0);
         return false;

@@ -148,4 +148,43 @@ TEST_F(Recherche, LesRecherchesSuivantesReprennentLaSeuleFenetreSolution)
     EXPECT_EQ(c.ClientMDI->subWindowList().size(), 1);
 }
 
+// Counts the events of one kind a widget receives.
+class CompteurEvenements : public QObject {
+public:
+    CompteurEvenements(QObject* cible, QEvent::Type type) : type_(type) { cible->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == type_)
+            ++nombre;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+TEST_F(Recherche, UneFenetreAuReposNeTravaillePas)
+{
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, "chat\nabcd\ntest");
+    Taper(c.TousMots, "chat\ntac");
+    Cliquer(c.Tout);
+    ASSERT_FALSE(c.Dessin.isNull());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    // Once drawn, the solution window and its frame are left alone: no
+    // repaint, no relayout, however often the event loop turns.
+    QMdiSubWindow* sousFenetre = c.ClientMDI->subWindowList().at(0);
+    CompteurEvenements peintures(c.Dessin->LReste, QEvent::Paint);
+    CompteurEvenements dispositions(sousFenetre, QEvent::LayoutRequest);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(peintures.nombre, 0);
+    EXPECT_EQ(dispositions.nombre, 0);
+}
+
 } // namespace lexivane::test
