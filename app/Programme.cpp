@@ -9,40 +9,21 @@
 #include "platform/gui/BoiteMessageQt.h"
 #include "platform/gui/FormePrincipale.h"
 #include "platform/gui/Polices.h"
+#include "platform/gui/Systeme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QPalette>
 #include <QPixmap>
 #include <QTranslator>
 
 namespace lexivane {
-
-namespace {
-
-// The system colours of the time, for Qt's own dialogs as for our controls.
-QPalette PaletteClassique()
-{
-    QPalette palette(QColor(0, 0, 0), QColor(192, 192, 192), QColor(255, 255, 255), QColor(128, 128, 128),
-                     QColor(160, 160, 160), QColor(0, 0, 0), QColor(255, 255, 255), QColor(255, 255, 255),
-                     QColor(192, 192, 192));
-    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
-    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
-    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
-    palette.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
-    return palette;
-}
-
-} // namespace
 
 int Programme(int argc, char** argv)
 {
     QApplication application(argc, argv);
     // The look of the system the program was drawn for, whatever the desktop.
     QApplication::setStyle(QStringLiteral("Windows"));
-    QApplication::setPalette(PaletteClassique());
+    QApplication::setPalette(PaletteSysteme());
     // Qt's own dialogs (files, printer) speak the program's language.
     QTranslator traductionQt;
     if (traductionQt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -192,4 +192,25 @@ Couleur DepuisQColor(const QColor& c)
     return Couleur(c.red()) | (Couleur(c.green()) << 8) | (Couleur(c.blue()) << 16);
 }
 
+QPalette PaletteSysteme()
+{
+    const QColor face = CouleurSysteme(COLOR_BTNFACE);
+    const QColor ombre = CouleurSysteme(COLOR_BTNSHADOW);
+    const QColor milieu((face.red() + ombre.red()) / 2, (face.green() + ombre.green()) / 2,
+                        (face.blue() + ombre.blue()) / 2);
+    QPalette palette(CouleurSysteme(COLOR_WINDOWTEXT), face, CouleurSysteme(COLOR_BTNHIGHLIGHT), ombre, milieu,
+                     CouleurSysteme(COLOR_BTNTEXT), CouleurSysteme(COLOR_HIGHLIGHTTEXT), CouleurSysteme(COLOR_WINDOW),
+                     face);
+    palette.setColor(QPalette::Highlight, CouleurSysteme(COLOR_HIGHLIGHT));
+    palette.setColor(QPalette::HighlightedText, CouleurSysteme(COLOR_HIGHLIGHTTEXT));
+    palette.setColor(QPalette::Shadow, CouleurSysteme(COLOR_WINDOWFRAME));
+    const QColor clair = CouleurSysteme(COLOR_BTNHIGHLIGHT);
+    palette.setColor(QPalette::Midlight, QColor((face.red() + clair.red()) / 2, (face.green() + clair.green()) / 2,
+                                                (face.blue() + clair.blue()) / 2));
+    // The tooltip colours of the time, which the colour table does not hold.
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, CouleurSysteme(COLOR_WINDOWTEXT));
+    return palette;
+}
+
 } // namespace lexivane

@@ -3,6 +3,7 @@
 // drawn for, whatever the desktop theme. The screen size and the pixels per
 // inch come from the primary screen unless a test or a setting pins them.
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <cstdint>
 
@@ -65,6 +66,9 @@ constexpr int COLOR_BTNHIGHLIGHT = 20;
 QColor CouleurSysteme(int index);
 // Changes a system colour; every window gets WM_SYSCOLORCHANGE.
 void DefinirCouleurSysteme(int index, const QColor& couleur);
+
+// A Qt palette made of the system colours, for Qt's own dialogs and controls.
+QPalette PaletteSysteme();
 void RetablirCouleursSysteme();
 
 // A colour of the form framework: 0x00BBGGRR, or a system colour index with
