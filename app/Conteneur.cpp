@@ -10,8 +10,8 @@
 #include "output/Dessin.h"
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/Cp1252.h"
-#include "platform/gui/Fenetre.h"
-#include "platform/gui/Polices.h"
+#include "platform/dessin/Polices.h"
+#include "platform/fenetres/Fenetre.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,11 +6,11 @@
 #include "engine/Traitement.h"
 #include "library/Grille.h"
 #include "library/Librairie.h"
-#include "platform/gui/Biseau.h"
-#include "platform/gui/BoiteDessin.h"
-#include "platform/gui/BoutonGlyphe.h"
-#include "platform/gui/CaseACocher.h"
-#include "platform/gui/Panneau.h"
+#include "platform/controles/Biseau.h"
+#include "platform/controles/BoiteDessin.h"
+#include "platform/controles/BoutonGlyphe.h"
+#include "platform/controles/CaseACocher.h"
+#include "platform/controles/Panneau.h"
 
 #include <QAction>
 #include <QComboBox>

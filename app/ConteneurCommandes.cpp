@@ -7,8 +7,8 @@
 #include "engine/Modele.h"
 #include "frame/PoserCadre.h"
 #include "output/Dessin.h"
-#include "platform/gui/Aide.h"
-#include "platform/gui/Systeme.h"
+#include "platform/dessin/Systeme.h"
+#include "platform/services/Aide.h"
 
 #include <QMdiSubWindow>
 #include <QStyle>

@@ -2,9 +2,9 @@
 // out: the top band does not reflow.
 #include "app/Conteneur.h"
 
-#include "platform/gui/Etiquette.h"
-#include "platform/gui/PoliceEcran.h"
-#include "platform/gui/Systeme.h"
+#include "platform/controles/Etiquette.h"
+#include "platform/dessin/PoliceEcran.h"
+#include "platform/dessin/Systeme.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

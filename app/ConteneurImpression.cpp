@@ -3,7 +3,7 @@
 
 #include "output/Dessin.h"
 #include "output/Impression.h"
-#include "platform/gui/Imprimante.h"
+#include "platform/services/Imprimante.h"
 
 namespace lexivane {
 

@@ -9,8 +9,8 @@
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/EnumerationFichiers.h"
-#include "platform/gui/CentrerSurEcran.h"
-#include "platform/gui/Fenetre.h"
+#include "platform/fenetres/CentrerSurEcran.h"
+#include "platform/fenetres/Fenetre.h"
 
 #include <QCollator>
 #include <QMdiSubWindow>

@@ -5,8 +5,8 @@
 #include "output/Dessin.h"
 #include "output/Impression.h"
 #include "platform/core/Cp1252.h"
-#include "platform/gui/Imprimante.h"
-#include "platform/gui/Polices.h"
+#include "platform/dessin/Polices.h"
+#include "platform/services/Imprimante.h"
 
 #include <QApplication>
 #include <QFileInfo>

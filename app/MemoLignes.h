@@ -1,7 +1,7 @@
 #pragma once
 // A memo read and written as lines, split and joined by the rules the grid
 // files share with it.
-#include "platform/gui/Memo.h"
+#include "platform/controles/Memo.h"
 
 #include <string>
 #include <vector>

@@ -5,11 +5,11 @@
 #include "engine/Identite.h"
 #include "engine/Modele.h"
 #include "platform/core/DossierProgramme.h"
-#include "platform/gui/Aide.h"
-#include "platform/gui/BoiteMessageQt.h"
-#include "platform/gui/FormePrincipale.h"
-#include "platform/gui/Polices.h"
-#include "platform/gui/Systeme.h"
+#include "platform/dessin/Polices.h"
+#include "platform/dessin/Systeme.h"
+#include "platform/fenetres/FormePrincipale.h"
+#include "platform/services/Aide.h"
+#include "platform/services/BoiteMessageQt.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

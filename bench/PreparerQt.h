@@ -1,6 +1,6 @@
 #pragma once
 // Widgets and the canvas need a QApplication; the benchmarks run offscreen.
-#include "platform/gui/Polices.h"
+#include "platform/dessin/Polices.h"
 
 #include <QApplication>
 

@@ -6,9 +6,9 @@
 #include "engine/Traitement.h"
 #include "output/DessinSolution.h"
 #include "output/Impression.h"
-#include "platform/gui/Canevas.h"
-#include "platform/gui/Imprimante.h"
-#include "platform/gui/Polices.h"
+#include "platform/dessin/Canevas.h"
+#include "platform/dessin/Polices.h"
+#include "platform/services/Imprimante.h"
 
 #include <QImage>
 #include <QPainter>

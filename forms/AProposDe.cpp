@@ -2,12 +2,12 @@
 
 #include "engine/Identite.h"
 #include "frame/PoserCadre.h"
-#include "platform/gui/CentrerSurEcran.h"
-#include "platform/gui/Etiquette.h"
-#include "platform/gui/Fenetre.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/Panneau.h"
-#include "platform/gui/PoliceEcran.h"
+#include "platform/controles/Etiquette.h"
+#include "platform/controles/Image.h"
+#include "platform/controles/Panneau.h"
+#include "platform/dessin/PoliceEcran.h"
+#include "platform/fenetres/CentrerSurEcran.h"
+#include "platform/fenetres/Fenetre.h"
 
 #include <QKeyEvent>
 #include <QLabel>

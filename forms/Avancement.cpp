@@ -1,9 +1,9 @@
 #include "forms/Avancement.h"
 
-#include "platform/gui/CentrerSurEcran.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/Panneau.h"
-#include "platform/gui/StyleClassique.h"
+#include "platform/controles/Image.h"
+#include "platform/controles/Panneau.h"
+#include "platform/controles/StyleClassique.h"
+#include "platform/fenetres/CentrerSurEcran.h"
 
 #include <QPalette>
 

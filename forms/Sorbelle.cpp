@@ -2,13 +2,13 @@
 
 #include "forms/Textes.h"
 #include "frame/PoserCadre.h"
-#include "platform/gui/CentrerSurEcran.h"
-#include "platform/gui/Etiquette.h"
-#include "platform/gui/Fenetre.h"
-#include "platform/gui/FormeInversee.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/PoliceEcran.h"
-#include "platform/gui/StyleClassique.h"
+#include "platform/controles/Etiquette.h"
+#include "platform/controles/FormeInversee.h"
+#include "platform/controles/Image.h"
+#include "platform/controles/StyleClassique.h"
+#include "platform/dessin/PoliceEcran.h"
+#include "platform/fenetres/CentrerSurEcran.h"
+#include "platform/fenetres/Fenetre.h"
 
 #include <QIcon>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "frame/Boutons.h"
 
 #include "frame/TransForm.h"
-#include "platform/gui/ContexteDessin.h"
-#include "platform/gui/Fenetre.h"
-#include "platform/gui/FormePrincipale.h"
-#include "platform/gui/Systeme.h"
+#include "platform/dessin/Systeme.h"
+#include "platform/fenetres/ContexteDessin.h"
+#include "platform/fenetres/Fenetre.h"
+#include "platform/fenetres/FormePrincipale.h"
 
 namespace lexivane {
 

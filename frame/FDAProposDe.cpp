@@ -3,10 +3,10 @@
 #include "frame/StyleMenu.h"
 #include "frame/TransForm.h"
 #include "platform/core/BoiteMessage.h"
-#include "platform/gui/Fenetre.h"
-#include "platform/gui/FormePrincipale.h"
-#include "platform/gui/Polices.h"
-#include "platform/gui/Systeme.h"
+#include "platform/dessin/Polices.h"
+#include "platform/dessin/Systeme.h"
+#include "platform/fenetres/Fenetre.h"
+#include "platform/fenetres/FormePrincipale.h"
 
 namespace lexivane {
 

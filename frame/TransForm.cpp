@@ -1,7 +1,7 @@
 #include "frame/TransForm.h"
 
 #include "frame/Boutons.h"
-#include "platform/gui/ContexteDessin.h"
+#include "platform/fenetres/ContexteDessin.h"
 
 #include <QMdiArea>
 

@@ -6,9 +6,9 @@
 // its own system menu, paints a pattern or a texture on the client
 // background, adapts the form to the screen's pixels per inch at the end of
 // loading and can keep the window's geometry in an INI file.
-#include "platform/gui/Fenetre.h"
-#include "platform/gui/Messages.h"
-#include "platform/gui/Systeme.h"
+#include "platform/dessin/Systeme.h"
+#include "platform/fenetres/Fenetre.h"
+#include "platform/fenetres/Messages.h"
 
 #include <QColor>
 #include <QImage>

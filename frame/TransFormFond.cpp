@@ -3,7 +3,7 @@
 // colour change.
 #include "frame/TransForm.h"
 
-#include "platform/gui/ContexteDessin.h"
+#include "platform/fenetres/ContexteDessin.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/DossierProgramme.h"
 #include "platform/core/Profil.h"
-#include "platform/gui/FormePrincipale.h"
+#include "platform/fenetres/FormePrincipale.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // Message routing of the replacement window procedures.
 #include "frame/TransForm.h"
 
-#include "platform/gui/ContexteDessin.h"
+#include "platform/fenetres/ContexteDessin.h"
 
 namespace lexivane {
 

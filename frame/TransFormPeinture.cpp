@@ -2,9 +2,9 @@
 #include "frame/Boutons.h"
 #include "frame/TransForm.h"
 
-#include "platform/gui/ContexteDessin.h"
-#include "platform/gui/Polices.h"
-#include "platform/gui/Regions.h"
+#include "platform/dessin/Polices.h"
+#include "platform/fenetres/ContexteDessin.h"
+#include "platform/fenetres/Regions.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 #include "frame/Boutons.h"
 #include "frame/TransForm.h"
 
-#include "platform/gui/Regions.h"
+#include "platform/fenetres/Regions.h"
 
 #include <cmath>
 #include <typeinfo>

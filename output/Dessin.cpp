@@ -3,11 +3,11 @@
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
 #include "output/DessinSolution.h"
+#include "platform/controles/Biseau.h"
+#include "platform/controles/Etiquette.h"
 #include "platform/core/Cp1252.h"
-#include "platform/gui/Biseau.h"
-#include "platform/gui/Canevas.h"
-#include "platform/gui/Etiquette.h"
-#include "platform/gui/PoliceEcran.h"
+#include "platform/dessin/Canevas.h"
+#include "platform/dessin/PoliceEcran.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // The one drawing routine of the solved grid, shared by the solution window
 // and the printed sheet: each passes its own values (fonts in points or in
 // pixels, border colours, band reach and pen, list layout).
-#include "platform/gui/Canevas.h"
+#include "platform/dessin/Canevas.h"
 
 #include <QColor>
 #include <QSize>

@@ -4,7 +4,7 @@
 // screen's cell size, with the mystery word, the remaining letters and the
 // title above the grid and the word list running onto further pages.
 #include "engine/Traitement.h"
-#include "platform/gui/Imprimante.h"
+#include "platform/services/Imprimante.h"
 
 #include <QString>
 #include <string>

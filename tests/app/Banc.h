@@ -10,7 +10,7 @@
 #include "output/Dessin.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DossierProgramme.h"
-#include "platform/gui/Polices.h"
+#include "platform/dessin/Polices.h"
 
 #include <QTemporaryDir>
 #include <QTest>

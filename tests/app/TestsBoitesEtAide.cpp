@@ -2,8 +2,8 @@
 // commands use them.
 #include "Banc.h"
 
-#include "platform/gui/Aide.h"
-#include "platform/gui/BoiteMessageQt.h"
+#include "platform/services/Aide.h"
+#include "platform/services/BoiteMessageQt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

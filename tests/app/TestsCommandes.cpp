@@ -2,7 +2,7 @@
 // two searches, the selection button, the clear buttons, the large letters,
 // the double clicks and the tiled band.
 #include "Banc.h"
-#include "platform/gui/Fenetre.h"
+#include "platform/fenetres/Fenetre.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 // The auxiliary windows wear the frame: their controls stand in the client
 // area, below the title bar and inside the border.
-#include "platform/gui/Fenetre.h"
+#include "platform/fenetres/Fenetre.h"
 
 #include <QWidget>
 

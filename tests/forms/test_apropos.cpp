@@ -2,8 +2,8 @@
 #include "ZoneClient.h"
 #include "engine/Identite.h"
 #include "forms/AProposDe.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/Panneau.h"
+#include "platform/controles/Image.h"
+#include "platform/controles/Panneau.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The start-up splash as the main window drives it.
 #include "forms/Avancement.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/Panneau.h"
+#include "platform/controles/Image.h"
+#include "platform/controles/Panneau.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

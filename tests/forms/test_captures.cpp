@@ -4,7 +4,7 @@
 #include "forms/AProposDe.h"
 #include "forms/Avancement.h"
 #include "forms/Sorbelle.h"
-#include "platform/gui/Aide.h"
+#include "platform/services/Aide.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // The thanks window: the OK button locked for 4 s, the alternating pictures
 // and colours on the timer's beat, the inverting bars and the text blocks.
 #include "ZoneClient.h"
-#include "platform/gui/FormeInversee.h"
-#include "platform/gui/Image.h"
 #include "forms/Sorbelle.h"
+#include "platform/controles/FormeInversee.h"
+#include "platform/controles/Image.h"
 
 #include <QLabel>
 #include <QPushButton>

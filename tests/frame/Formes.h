@@ -3,10 +3,10 @@
 // area (the shape of the program's main window), a plain fixed-layout form,
 // and an MDI child; the screen pinned to 800 by 600 at 96 pixels per inch.
 #include "frame/PoserCadre.h"
-#include "platform/gui/Fenetre.h"
-#include "platform/gui/FormePrincipale.h"
-#include "platform/gui/Polices.h"
-#include "platform/gui/Systeme.h"
+#include "platform/dessin/Polices.h"
+#include "platform/dessin/Systeme.h"
+#include "platform/fenetres/Fenetre.h"
+#include "platform/fenetres/FormePrincipale.h"
 
 #include <QApplication>
 #include <QImage>

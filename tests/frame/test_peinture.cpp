@@ -1,7 +1,7 @@
 // What the frame paints: borders, stripes, title, rules, icon, pattern.
 #include "Formes.h"
 
-#include "platform/gui/Regions.h"
+#include "platform/fenetres/Regions.h"
 
 namespace lexivane::test {
 

@@ -6,7 +6,7 @@
 #include "output/Dessin.h"
 #include "output/DessinSolution.h"
 #include "platform/core/Cp1252.h"
-#include "platform/gui/Canevas.h"
+#include "platform/dessin/Canevas.h"
 
 #include <QCoreApplication>
 #include <QScrollArea>

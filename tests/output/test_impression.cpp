@@ -4,8 +4,8 @@
 
 #include "output/Impression.h"
 #include "platform/core/BoiteMessage.h"
-#include "platform/gui/Canevas.h"
-#include "platform/gui/Imprimante.h"
+#include "platform/dessin/Canevas.h"
+#include "platform/services/Imprimante.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,260 @@
+#include "platform/dessin/Canevas.h"
+
+#include "platform/core/Cp1252.h"
+
+#include <QPaintDevice>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace lexivane {
+
+Canevas::Canevas(QPainter& peintre, SupportPolice support, int pointsParPouce, bool lisser)
+    : peintre_(peintre),
+      support_(support),
+      pointsParPouce_(pointsParPouce > 0 ? pointsParPouce : 96),
+      lisser_(lisser)
+{
+    peintre_.setRenderHint(QPainter::Antialiasing, lisser_);
+    peintre_.setRenderHint(QPainter::TextAntialiasing, lisser_);
+}
+
+void Canevas::NomPolice(const std::string& nom)
+{
+    nomPolice_ = nom;
+    courante_ = nullptr;
+}
+
+void Canevas::HauteurPolice(int hauteur)
+{
+    hauteurPolice_ = hauteur;
+    courante_ = nullptr;
+}
+
+void Canevas::TaillePolice(int points)
+{
+    // The original rounded points * dpi / 72 to the nearest pixel and asked
+    // for that character height.
+    const long produit = long(points) * pointsParPouce_;
+    const long pixels = (std::labs(produit) + 36) / 72;
+    HauteurPolice(-int(produit < 0 ? -pixels : pixels));
+}
+
+void Canevas::StylePolice(bool gras, bool italique)
+{
+    gras_ = gras;
+    italique_ = italique;
+    courante_ = nullptr;
+}
+
+Canevas::PoliceMesuree& Canevas::Courante()
+{
+    if (courante_ == nullptr) {
+        auto& place = polices_[ClePolice{nomPolice_, hauteurPolice_, gras_, italique_}];
+        if (!place) {
+            const QFont police =
+                CreerPolice(nomPolice_, hauteurPolice_, gras_, italique_, support_, lisser_);
+            place.reset(new PoliceMesuree{police, QFontMetrics(police, peintre_.device()), {}, {}});
+            place->Largeurs.fill(-1);
+        }
+        courante_ = place.get();
+    }
+    return *courante_;
+}
+
+const QFont& Canevas::Police()
+{
+    return Courante().Police;
+}
+
+void Canevas::Poser(PoliceMesuree& police)
+{
+    if (posee_ != &police) {
+        peintre_.setFont(police.Police);
+        posee_ = &police;
+    }
+}
+
+bool Canevas::Matriciel() const
+{
+    const QPaintDevice* support = peintre_.device();
+    if (support == nullptr)
+        return false;
+    const int type = support->devType();
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+void Canevas::DeplacerVers(int x, int y)
+{
+    x_ = x;
+    y_ = y;
+}
+
+void Canevas::TracerVers(int x, int y)
+{
+    if (epaisseurCrayon_ <= 1)
+        LigneFine(x_, y_, x, y);
+    else
+        LigneEpaisse(x_, y_, x, y);
+    x_ = x;
+    y_ = y;
+}
+
+void Canevas::LigneFine(int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    if (y1 == y2) {
+        const int debut = x2 > x1 ? x1 : x2 + 1;
+        peintre_.fillRect(debut, y1, std::abs(x2 - x1), 1, couleurCrayon_);
+        return;
+    }
+    if (x1 == x2) {
+        const int debut = y2 > y1 ? y1 : y2 + 1;
+        peintre_.fillRect(x1, debut, 1, std::abs(y2 - y1), couleurCrayon_);
+        return;
+    }
+
+    // Bresenham, stopping one pixel short of the end point.
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x2 > x1 ? 1 : -1;
+    const int sy = y2 > y1 ? 1 : -1;
+    QVector<QPoint> points;
+    points.reserve(std::max(dx, dy));
+    int x = x1;
+    int y = y1;
+    int erreur = dx - dy;
+    while (x != x2 || y != y2) {
+        points.append(QPoint(x, y));
+        const int double_ = 2 * erreur;
+        if (double_ > -dy) {
+            erreur -= dy;
+            x += sx;
+        }
+        if (double_ < dx) {
+            erreur += dx;
+            y += sy;
+        }
+    }
+
+    if (Matriciel()) {
+        peintre_.setPen(QPen(couleurCrayon_, 1));
+        peintre_.drawPoints(points.constData(), int(points.size()));
+        return;
+    }
+    // On a printer one stroke from the first to the last pixel painted keeps
+    // the file small and looks the same.
+    QPen crayon(couleurCrayon_, 1, Qt::SolidLine, Qt::SquareCap);
+    peintre_.setPen(crayon);
+    const QPoint dernier = points.back();
+    peintre_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(dernier.x() + 0.5, dernier.y() + 0.5));
+}
+
+void Canevas::LigneEpaisse(int x1, int y1, int x2, int y2)
+{
+    // Wide pens of the original were geometric with round ends.
+    peintre_.setPen(QPen(couleurCrayon_, epaisseurCrayon_, Qt::SolidLine, Qt::RoundCap,
+                         Qt::RoundJoin));
+    peintre_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+}
+
+void Canevas::Arc(int gauche, int haut, int droite, int bas,
+                  int xDebut, int yDebut, int xFin, int yFin)
+{
+    if (gauche > droite)
+        std::swap(gauche, droite);
+    if (haut > bas)
+        std::swap(haut, bas);
+    if (droite - gauche < 2 || bas - haut < 2)
+        return;
+
+    // The pixels covered run from left to right-1: the path goes through the
+    // centres of the outermost pixels.
+    const QRectF boite(gauche + 0.5, haut + 0.5, droite - gauche - 1, bas - haut - 1);
+    const QPointF centre = boite.center();
+    const double rx = boite.width() / 2;
+    const double ry = boite.height() / 2;
+
+    // QPainter counts angles counter-clockwise on the screen, on the circle
+    // the ellipse is stretched from: turn each ray into that angle.
+    const auto angle = [&](int x, int y) {
+        const double dx = x + 0.5 - centre.x();
+        const double dy = centre.y() - (y + 0.5);
+        return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
+    };
+    const double debut = angle(xDebut, yDebut);
+    double etendue = angle(xFin, yFin) - debut;
+    while (etendue <= 1e-9)
+        etendue += 360.0;
+    while (etendue > 360.0)
+        etendue -= 360.0;
+
+    if (epaisseurCrayon_ <= 1)
+        peintre_.setPen(QPen(couleurCrayon_, 1, Qt::SolidLine, Qt::FlatCap));
+    else
+        peintre_.setPen(QPen(couleurCrayon_, epaisseurCrayon_, Qt::SolidLine, Qt::RoundCap,
+                             Qt::RoundJoin));
+    peintre_.setBrush(Qt::NoBrush);
+    peintre_.drawArc(boite, int(std::lround(debut * 16)), int(std::lround(etendue * 16)));
+}
+
+void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas)
+{
+    if (gauche > droite)
+        std::swap(gauche, droite);
+    if (haut > bas)
+        std::swap(haut, bas);
+    peintre_.fillRect(gauche, haut, droite - gauche, bas - haut, couleurPinceau_);
+}
+
+void Canevas::EcrireTexte(int x, int y, const std::string& texte)
+{
+    PoliceMesuree& police = Courante();
+    Poser(police);
+    const int largeur = LargeurTexte(texte);
+    const int hauteur = police.Mesures.ascent() + police.Mesures.descent();
+    peintre_.fillRect(x, y, largeur, hauteur, couleurPinceau_);
+    peintre_.setPen(couleurPolice_);
+    if (texte.size() == 1) {
+        auto& lettre = police.Lettres[static_cast<unsigned char>(texte[0])];
+        if (!lettre) {
+            lettre = std::make_unique<QStaticText>(DepuisCp1252(texte));
+            lettre->setTextFormat(Qt::PlainText);
+            lettre->prepare(QTransform(), police.Police);
+        }
+        peintre_.drawStaticText(QPoint(x, y), *lettre);
+        return;
+    }
+    peintre_.drawText(QPoint(x, y + police.Mesures.ascent()), DepuisCp1252(texte));
+}
+
+int Canevas::LargeurTexte(const std::string& texte)
+{
+    PoliceMesuree& police = Courante();
+    if (texte.size() != 1)
+        return police.Mesures.horizontalAdvance(DepuisCp1252(texte));
+    int& largeur = police.Largeurs[static_cast<unsigned char>(texte[0])];
+    if (largeur < 0)
+        largeur = police.Mesures.horizontalAdvance(DepuisCp1252(texte));
+    return largeur;
+}
+
+int Canevas::HauteurTexte(const std::string&)
+{
+    const PoliceMesuree& police = Courante();
+    return police.Mesures.ascent() + police.Mesures.descent();
+}
+
+void Canevas::CopierImage(int x, int y, const QImage& image)
+{
+    peintre_.drawImage(QPoint(x, y), image);
+}
+
+} // namespace lexivane
