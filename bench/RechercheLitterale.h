@@ -29,6 +29,11 @@ inline void RechercheLitterale(Modele& m, const std::vector<std::string>& cases,
     for (const std::string& w : m.MotsEnCours) {
         if (w.empty())
             continue;
+        // Cells holding 0 have no letter: no word character equals them.
+        if (w.find('\0') != std::string::npos) {
+            m.MotsNonTrouves.push_back(w);
+            continue;
+        }
         const int L = int(w.size());
         bool trouve = false;
 

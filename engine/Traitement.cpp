@@ -1,8 +1,11 @@
 #include "engine/Traitement.h"
 
 #include "engine/Erreur.h"
+#include "engine/IndexGrille.h"
 
-#include <algorithm>
+#include <iterator>
+#include <span>
+#include <utility>
 
 namespace lexivane {
 
@@ -16,81 +19,121 @@ const std::string TexteNonDecouvert = " n'a pas pu \xEAtre d\xE9" "couvert...";
 const std::string TexteEnCours = " En cours : ";
 const std::string PrefixeReste = "Lettres restantes : ";
 
-// One scan direction: the step from letter p to letter p + 1 of a candidate,
-// the range of its start cells, its marks and its record kind.
+// What one scan direction leaves: its marks and its record kind. Its steps
+// and scan order are those of IndexGrille::Directions at the same place.
 struct Direction {
-    int pasLigne;
-    int pasColonne;
     MarqueCode marqueEndroit;
     MarqueCode marqueEnvers;
     TypeEmplacement type;
 };
 
 constexpr Direction Directions[] = {
-    {0, 1, MarqueLigne, MarqueLigneInverse, EmplacementLigne},
-    {1, 0, MarqueColonne, MarqueColonneInverse, EmplacementColonne},
-    {1, 1, MarqueDiagonale, MarqueDiagonaleInverse, EmplacementDescendant},
-    {-1, 1, MarqueDiagonale, MarqueDiagonaleInverse, EmplacementMontant},
+    {MarqueLigne, MarqueLigneInverse, EmplacementLigne},
+    {MarqueColonne, MarqueColonneInverse, EmplacementColonne},
+    {MarqueDiagonale, MarqueDiagonaleInverse, EmplacementDescendant},
+    {MarqueDiagonale, MarqueDiagonaleInverse, EmplacementMontant},
+};
+static_assert(std::size(Directions) == IndexGrille::Directions.size());
+
+// Walks the start cells of one reading of a word, passing over those whose
+// next letters differ from the word's.
+class Curseur {
+public:
+    Curseur() = default;
+    Curseur(std::span<const Depart> departs, const std::string& mot, bool aRebours)
+        : it_(departs.data()), fin_(departs.data() + departs.size())
+    {
+        const int L = int(mot.size());
+        for (int k = 0; k < LettresSuite && k + 2 < L; ++k) {
+            const auto lettre = std::uint8_t(mot[std::size_t(aRebours ? L - 3 - k : k + 2)]);
+            suite_ |= std::uint32_t(lettre) << (8 * k);
+            masque_ |= std::uint32_t(0xFF) << (8 * k);
+        }
+        Avancer();
+    }
+    bool Fini() const { return it_ == fin_; }
+    CaseIndexee Cellule() const { return it_->cellule; }
+    void Suivant()
+    {
+        ++it_;
+        Avancer();
+    }
+
+private:
+    void Avancer()
+    {
+        while (it_ != fin_ && (it_->suite & masque_) != suite_)
+            ++it_;
+    }
+    const Depart* it_ = nullptr;
+    const Depart* fin_ = nullptr;
+    std::uint32_t suite_ = 0;
+    std::uint32_t masque_ = 0;
 };
 
-// Searches one direction in scan order. Instead of building each candidate
-// and comparing it twice, both readings are compared in place and give up at
-// the first differing letter; the marks and records come out the same.
-bool ChercherDirection(Modele& m, const std::string& mot, const Direction& d, bool doublons)
+// Searches one direction. Only the start cells where the word begins, read
+// forward or backwards, are tried, in the scan order of a full scan, so the
+// marks and records come out as a full scan leaves them. At each, both
+// readings are compared in place and give up at the first differing letter.
+bool ChercherDirection(Modele& m, const IndexGrille& index, const std::string& mot, std::size_t numero,
+                       bool doublons)
 {
+    const Direction& d = Directions[numero];
+    const IndexGrille::Pas& pas = IndexGrille::Directions[numero];
     const int L = int(mot.size());
     const auto* w = reinterpret_cast<const std::uint8_t*>(mot.data());
-    const std::uint8_t premier = w[0];
-    const std::uint8_t dernier = w[L - 1];
     bool trouve = false;
 
     const auto essayer = [&](int r, int c) {
-        const std::uint8_t initiale = m.Lettres[r][c];
-        if (initiale != premier && initiale != dernier)
-            return;
-        bool endroit = initiale == premier;
-        bool envers = initiale == dernier;
-        for (int p = 1; p < L && (endroit || envers); ++p) {
-            const std::uint8_t lettre = m.Lettres[r + p * d.pasLigne][c + p * d.pasColonne];
+        bool endroit = true;
+        bool envers = true;
+        for (int p = 0; p < L && (endroit || envers); ++p) {
+            const std::uint8_t lettre = m.Lettres[r + p * pas.ligne][c + p * pas.colonne];
             endroit = endroit && lettre == w[p];
             envers = envers && lettre == w[L - 1 - p];
         }
-        const Emplacement record{d.type, c, r, c + (L - 1) * d.pasColonne, r + (L - 1) * d.pasLigne};
+        const Emplacement record{d.type, c, r, c + (L - 1) * pas.colonne, r + (L - 1) * pas.ligne};
         for (const auto& [lu, marque] : {std::pair{endroit, d.marqueEndroit}, std::pair{envers, d.marqueEnvers}}) {
             if (!lu)
                 continue;
             trouve = true;
             for (int p = 0; p < L; ++p)
-                m.Marques[r + p * d.pasLigne][c + p * d.pasColonne] = marque;
+                m.Marques[r + p * pas.ligne][c + p * pas.colonne] = marque;
             m.Emplacements.push_back(record);
         }
     };
 
-    // Rows and columns run over start cells line after line of their own
-    // kind; the diagonals over rows, then columns.
-    if (d.pasLigne == 0) {
-        for (int r = 1; r <= m.NbLignes; ++r)
-            for (int c = 1; c <= m.NbColonnes - L + 1; ++c) {
-                essayer(r, c);
-                if (trouve && doublons)
-                    return true;
-            }
-    } else if (d.pasColonne == 0) {
-        for (int c = 1; c <= m.NbColonnes; ++c)
-            for (int r = 1; r <= m.NbLignes - L + 1; ++r) {
-                essayer(r, c);
-                if (trouve && doublons)
-                    return true;
-            }
+    // The cells where the word may begin forward, and those where it may
+    // begin backwards; a one-letter word reads the same both ways.
+    Curseur endroit;
+    Curseur envers;
+    if (L == 1) {
+        endroit = Curseur(index.Lettres(pas.ordre, w[0]), mot, false);
     } else {
-        const int premiereLigne = d.pasLigne > 0 ? 1 : L;
-        const int derniereLigne = d.pasLigne > 0 ? m.NbLignes - L + 1 : m.NbLignes;
-        for (int r = premiereLigne; r <= derniereLigne; ++r)
-            for (int c = 1; c <= m.NbColonnes - L + 1; ++c) {
-                essayer(r, c);
-                if (trouve && doublons)
-                    return true;
-            }
+        endroit = Curseur(index.Paires(int(numero), w[0], w[1]), mot, false);
+        envers = Curseur(index.Paires(int(numero), w[L - 1], w[L - 2]), mot, true);
+    }
+
+    // Both lists are in scan order: merged, each cell once.
+    while (!endroit.Fini() || !envers.Fini()) {
+        CaseIndexee depart;
+        if (envers.Fini() || (!endroit.Fini() && endroit.Cellule() <= envers.Cellule())) {
+            depart = endroit.Cellule();
+            if (!envers.Fini() && envers.Cellule() == depart)
+                envers.Suivant();
+            endroit.Suivant();
+        } else {
+            depart = envers.Cellule();
+            envers.Suivant();
+        }
+        const int r = IndexGrille::Ligne(depart, pas.ordre);
+        const int c = IndexGrille::Colonne(depart, pas.ordre);
+        const int derniereLigne = r + (L - 1) * pas.ligne;
+        if (c + (L - 1) * pas.colonne > m.NbColonnes || derniereLigne > m.NbLignes || derniereLigne < 1)
+            continue;
+        essayer(r, c);
+        if (trouve && doublons)
+            return true;
     }
     return trouve;
 }
@@ -149,6 +192,7 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
         env.LegendeMot(TexteEnregistrement);
         env.TraiterMessages();
         RemplirModele(m, cases);
+        const IndexGrille index(m);
 
         while (m.NbTraites < m.NbMots) {
             while (m.MotsEnCours[std::size_t(m.NbTraites)].empty() && m.NbTraites < m.NbMots - 1)
@@ -165,8 +209,8 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
             // A word holding a 0 byte could only match cells without a letter.
             const bool cherchable = mot.find('\0') == std::string::npos;
             bool trouve = false;
-            for (const Direction& d : Directions) {
-                if (cherchable && ChercherDirection(m, mot, d, options.Doublons))
+            for (std::size_t d = 0; d < std::size(Directions); ++d) {
+                if (cherchable && ChercherDirection(m, index, mot, d, options.Doublons))
                     trouve = true;
                 env.TraiterMessages();
                 if (trouve && options.Doublons)
