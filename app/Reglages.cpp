@@ -1,6 +1,5 @@
 #include "app/Reglages.h"
 
-#include "platform/core/Cp1252.h"
 #include "platform/core/DossierProgramme.h"
 #include "platform/core/Profil.h"
 
@@ -43,8 +42,9 @@ PositionFenetre LirePositionFenetre()
 
 std::filesystem::path LireFichierGrille()
 {
-    // The file holds code page 1252; file names here are UTF-8.
-    return std::filesystem::path(Cp1252VersUtf8(LireChaineProfil(FichierReglages(), SectionGrille, "Fichier", {})));
+    // The path's own bytes, as the file system names it: any encoding, any
+    // character survives.
+    return std::filesystem::path(LireChaineProfil(FichierReglages(), SectionGrille, "Fichier", {}));
 }
 
 bool EcrireReglages(const ReglagesFin& reglages)
@@ -61,7 +61,7 @@ bool EcrireReglages(const ReglagesFin& reglages)
     if (!EcrireEntierProfil(fichier, SectionGrille, "Taille", reglages.Taille))
         return false;
     if (reglages.Fichier
-        && !EcrireChaineProfil(fichier, SectionGrille, "Fichier", Utf8VersCp1252(reglages.Fichier->string())))
+        && !EcrireChaineProfil(fichier, SectionGrille, "Fichier", reglages.Fichier->string()))
         return false;
     return EcrireEntierProfil(fichier, SectionOptions, "AvertirDecouverte", reglages.AvertirDecouverte);
 }

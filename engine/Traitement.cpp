@@ -140,9 +140,18 @@ bool ChercherDirection(Modele& m, const IndexGrille& index, const std::string& m
 
 } // namespace
 
+std::size_t NombreLignesGrille(const std::vector<std::string>& cases)
+{
+    std::size_t n = cases.size();
+    while (n > 0 && cases[n - 1].empty())
+        --n;
+    return n;
+}
+
 void VerifierTailleGrille(const std::vector<std::string>& cases)
 {
-    if (cases.size() > std::size_t(TailleMaxGrille) || (!cases.empty() && cases[0].size() > std::size_t(TailleMaxGrille)))
+    if (NombreLignesGrille(cases) > std::size_t(TailleMaxGrille)
+        || (!cases.empty() && cases[0].size() > std::size_t(TailleMaxGrille)))
         throw Erreur(TexteGrilleTropGrande);
 }
 
@@ -150,7 +159,7 @@ void RemplirModele(Modele& modele, const std::vector<std::string>& cases)
 {
     VerifierTailleGrille(cases);
     modele.NbColonnes = cases.empty() ? 0 : int(cases[0].size());
-    modele.NbLignes = int(cases.size());
+    modele.NbLignes = int(NombreLignesGrille(cases));
     for (int r = 1; r <= modele.NbLignes; ++r) {
         const std::string& ligne = cases[std::size_t(r - 1)];
         for (int c = 1; c <= modele.NbColonnes; ++c) {

@@ -53,8 +53,12 @@ struct OptionsRecherche {
     bool Avertir = false;  // "Avertir de la découverte."
 };
 
+// The rows of a grid text: its lines but the empty ones at its end (one Enter
+// too many after the last row makes no row).
+std::size_t NombreLignesGrille(const std::vector<std::string>& cases);
+
 // Throws Erreur (TexteGrilleTropGrande) before touching anything when the grid
-// text has more than 50 lines or a first line longer than 50 characters.
+// has more than 50 rows or a first line longer than 50 characters.
 void VerifierTailleGrille(const std::vector<std::string>& cases);
 
 // Copies the grid text into the model: dimensions, letters, marks cleared.

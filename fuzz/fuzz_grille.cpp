@@ -1,8 +1,12 @@
-// The grid reader on files of any content: it never fails on a grid whose
-// letters and word-list files exist, its lines hold no line break, and what it
-// reads is written and read back unchanged.
+// The grid reader on files of any content: on a grid whose letters and
+// word-list files exist it fails only by naming a character that code page
+// 1252 cannot hold, its lines hold no line break, and what it reads is written
+// and read back unchanged (unless the code page 1252 bytes written happen to
+// be UTF-8, which reading then takes them for).
 #include "DossierFuzz.h"
+#include "engine/Erreur.h"
 #include "library/FichiersGrille.h"
+#include "platform/core/DecodageTexte.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -36,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     fuzz::Ecrire(dossier / (minuscules ? "g.qvt" : "g.QVT"), lettres);
     fuzz::Ecrire(dossier / "g.QVM", mots);
 
-    const Grille grille = LireGrille(dossier / "g.QVM");
+    Grille grille;
+    try {
+        grille = LireGrille(dossier / "g.QVM");
+    } catch (const Erreur&) {
+        return 0;
+    }
     for (const auto* lignes : {&grille.Cases, &grille.TousMots})
         for (const std::string& ligne : *lignes)
             if (!SansSautDeLigne(ligne))
@@ -46,6 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     if (!recopier)
         return 0;
+    for (const auto* lignes : {&grille.Cases, &grille.TousMots})
+        for (const std::string& ligne : *lignes)
+            if (DecoderTexte(ligne, {}).Texte != ligne)
+                return 0;
+    for (const std::string* valeur : {&grille.NomLong, &grille.Enigme})
+        if (DecoderTexte(*valeur, {}).Texte != *valeur)
+            return 0;
     const std::filesystem::path copie = fuzz::Dossier() / "copie";
     std::filesystem::remove_all(copie);
     std::filesystem::create_directory(copie);

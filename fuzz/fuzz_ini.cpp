@@ -1,26 +1,12 @@
 // The profile functions on files of any content: reading never fails, and a
-// key written reads back as written, whatever else the file holds.
+// key written reads back exactly as written (its first line, up to 1023
+// characters), whatever else the file holds.
 #include "DossierFuzz.h"
 #include "platform/core/Profil.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-
-namespace {
-
-std::string Rogner(std::string s)
-{
-    const auto blanc = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blanc(s.back()))
-        s.pop_back();
-    std::size_t debut = 0;
-    while (debut < s.size() && blanc(s[debut]))
-        ++debut;
-    return s.substr(debut);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
 {
@@ -40,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     if (!EcrireChaineProfil(fichier, section, cle, valeur))
         __builtin_trap();
-    const std::string attendue = Rogner(valeur.substr(0, valeur.find_first_of("\r\n"))).substr(0, LongueurMaxValeurProfil);
+    // Blanks and quotes at its ends included: what reading would change is
+    // written between quotes.
+    const std::string attendue = valeur.substr(0, valeur.find_first_of("\r\n")).substr(0, LongueurMaxValeurProfil);
     if (LireChaineProfil(fichier, section, cle, "defaut") != attendue)
         __builtin_trap();
     return 0;

@@ -2,16 +2,12 @@
 
 namespace lexivane {
 
-namespace {
-constexpr const char* Separateurs = "/:";
-}
-
 std::string BaseGrille(const std::string& nom)
 {
     const std::size_t point = nom.rfind('.');
     if (point == std::string::npos)
         return nom;
-    const std::size_t separateur = nom.find_last_of(Separateurs);
+    const std::size_t separateur = nom.rfind('/');
     if (separateur != std::string::npos && separateur > point)
         return nom;
     return nom.substr(0, point);
@@ -19,7 +15,7 @@ std::string BaseGrille(const std::string& nom)
 
 std::string DossierFichier(const std::string& nom)
 {
-    const std::size_t separateur = nom.find_last_of(Separateurs);
+    const std::size_t separateur = nom.rfind('/');
     return separateur == std::string::npos ? std::string() : nom.substr(0, separateur + 1);
 }
 

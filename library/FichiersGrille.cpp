@@ -5,12 +5,10 @@
 #include "engine/Lignes.h"
 #include "library/CheminGrille.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/DecodageTexte.h"
 #include "platform/core/EnumerationFichiers.h"
+#include "platform/core/FichierOctets.h"
 #include "platform/core/Profil.h"
-
-#include <QFile>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -21,11 +19,6 @@ namespace {
 const std::string SectionIdentification = "Identification";
 const std::string SectionGrille = "Grille";
 
-QString NomQt(const std::filesystem::path& chemin)
-{
-    return QString::fromStdString(chemin.string());
-}
-
 // A grid copied from another machine often has lower-case extensions: an
 // existing file whose extension differs only in case is the grid's own file,
 // to read and to save over.
@@ -35,15 +28,21 @@ std::filesystem::path FichierDe(const std::string& base, const std::string& exte
     return TrouverFichier(exact).value_or(exact);
 }
 
-std::optional<std::string> LireOctets(const std::filesystem::path& fichier)
+// The text of a file, read as UTF-8 or code page 1252 and held as code page
+// 1252; nothing when the file is missing or unreadable.
+std::optional<TexteDecode> LireTexte(const std::filesystem::path& fichier)
 {
-    QFile f(NomQt(fichier));
-    if (!f.open(QIODevice::ReadOnly))
+    const auto octets = LireOctetsFichier(fichier);
+    if (!octets)
         return std::nullopt;
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return octets.toStdString();
+    return DecoderTexte(*octets, fichier.string());
+}
+
+std::string Texte(const TexteDecode& decode)
+{
+    if (!decode.Erreur.empty())
+        throw Erreur(decode.Erreur);
+    return decode.Texte;
 }
 
 std::string TexteDeLignes(const std::vector<std::string>& lignes)
@@ -55,22 +54,20 @@ std::string TexteDeLignes(const std::vector<std::string>& lignes)
 }
 
 // The description file as it will be once its five keys are written, key by
-// key through the profile functions on a copy, so that everything else the
-// file holds stays and the file itself is not touched yet.
+// key as the profile functions write them, so that everything else the file
+// holds stays and the file itself is not touched yet.
 std::optional<std::string> DescriptionMiseAJour(const std::filesystem::path& description, const Grille& grille)
 {
-    const QTemporaryDir brouillons;
-    if (!brouillons.isValid())
-        return std::nullopt;
-    const std::filesystem::path copie = brouillons.filePath(QStringLiteral("description.QVK")).toStdString();
-
+    std::optional<std::string> texte = std::string();
     std::error_code erreur;
     if (std::filesystem::exists(description, erreur)) {
-        const auto ancienne = LireOctets(description);
-        QFile f(NomQt(copie));
-        if (!ancienne || !f.open(QIODevice::WriteOnly)
-            || f.write(ancienne->data(), qint64(ancienne->size())) != qint64(ancienne->size()))
+        // Rewritten in code page 1252 when the whole text has it, else kept
+        // as it is.
+        texte = LireOctetsFichier(description);
+        if (!texte)
             return std::nullopt;
+        if (const TexteDecode decode = DecoderTexte(*texte, description.string()); decode.Erreur.empty())
+            texte = decode.Texte;
     }
 
     const std::pair<const std::string&, std::string> cles[] = {
@@ -81,16 +78,8 @@ std::optional<std::string> DescriptionMiseAJour(const std::filesystem::path& des
         Utf8VersCp1252(VersionLogiciel), Utf8VersCp1252(DroitsAuteur), "Grille.", grille.NomLong, grille.Enigme,
     };
     for (std::size_t i = 0; i < std::size(cles); ++i)
-        if (!EcrireChaineProfil(copie, cles[i].first, cles[i].second, valeurs[i]))
-            return std::nullopt;
-    return LireOctets(copie);
-}
-
-// Writes the new content beside the file; nothing replaces it before commit().
-bool Preparer(QSaveFile& fichier, const std::optional<std::string>& contenu)
-{
-    return contenu && fichier.open(QIODevice::WriteOnly)
-        && fichier.write(contenu->data(), qint64(contenu->size())) == qint64(contenu->size());
+        texte = ProfilAvecCle(std::move(*texte), cles[i].first, cles[i].second, valeurs[i]);
+    return texte;
 }
 
 } // namespace
@@ -107,29 +96,33 @@ void EcrireGrille(const std::filesystem::path& base, const Grille& grille)
         "Ne peut créer le fichier " + mots.string(),
     };
 
-    QSaveFile fichiers[3];
-    fichiers[0].setFileName(NomQt(description));
-    fichiers[1].setFileName(NomQt(lettres));
-    fichiers[2].setFileName(NomQt(mots));
+    RemplacementFichier fichiers[] = {RemplacementFichier(description), RemplacementFichier(lettres),
+                                      RemplacementFichier(mots)};
     const std::optional<std::string> contenus[] = {
         DescriptionMiseAJour(description, grille), TexteDeLignes(grille.Cases), TexteDeLignes(grille.TousMots),
     };
-    // A QSaveFile destroyed without commit() removes its new content, so an
-    // error here leaves every old file as it was.
+    // A draft not put in place is removed, so an error here leaves every old
+    // file as it was.
     for (int i = 0; i < 3; ++i)
-        if (!Preparer(fichiers[i], contenus[i]))
+        if (!contenus[i] || !fichiers[i].Preparer(*contenus[i]))
             throw Erreur(erreurs[i]);
     for (int i = 0; i < 3; ++i)
-        if (!fichiers[i].commit())
+        if (!fichiers[i].Valider())
             throw Erreur(erreurs[i]);
 }
 
 std::vector<std::string> LireLignesFichier(const std::filesystem::path& fichier)
 {
-    const auto octets = LireOctets(fichier);
-    if (!octets)
+    const auto texte = LireTexte(fichier);
+    if (!texte)
         throw Erreur("Ne peut ouvrir le fichier " + fichier.string());
-    return DecouperLignes(*octets);
+    return DecouperLignes(Texte(*texte));
+}
+
+std::string LireNomLong(const std::filesystem::path& description, const std::string& defaut)
+{
+    const auto texte = LireTexte(description);
+    return texte ? LireChaineTexteProfil(texte->Texte, SectionGrille, "NomLong", defaut) : defaut;
 }
 
 Grille LireGrille(const std::filesystem::path& nom)
@@ -138,9 +131,10 @@ Grille LireGrille(const std::filesystem::path& nom)
     Grille grille;
     grille.Cases = LireLignesFichier(FichierDe(base, ExtensionLettres));
     grille.TousMots = LireLignesFichier(FichierDe(base, ExtensionMots));
-    const std::filesystem::path description = FichierDe(base, ExtensionDescription);
-    grille.NomLong = LireChaineProfil(description, SectionGrille, "NomLong", NomLongParDefaut);
-    grille.Enigme = LireChaineProfil(description, SectionGrille, "Enigme", EnigmeParDefaut);
+    const auto description = LireTexte(FichierDe(base, ExtensionDescription));
+    const std::string texte = description ? Texte(*description) : std::string();
+    grille.NomLong = LireChaineTexteProfil(texte, SectionGrille, "NomLong", NomLongParDefaut);
+    grille.Enigme = LireChaineTexteProfil(texte, SectionGrille, "Enigme", EnigmeParDefaut);
     return grille;
 }
 

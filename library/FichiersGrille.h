@@ -18,13 +18,20 @@ inline const std::string EnigmeParDefaut = "Un mot, mais lequel ?";
 void EcrireGrille(const std::filesystem::path& base, const Grille& grille);
 
 // Reads the grid of any of its three file names (or any name with the same
-// base). A missing description file gives the default long name and mystery
-// word. Throws Erreur "Ne peut ouvrir le fichier %s" when the letters or the
-// word-list file cannot be read.
+// base). Each file is read as UTF-8 or code page 1252 (DecoderTexte). A
+// missing description file gives the default long name and mystery word.
+// Throws Erreur "Ne peut ouvrir le fichier %s" when the letters or the
+// word-list file cannot be read, and Erreur naming the character and its line
+// when a file holds one that code page 1252 cannot.
 Grille LireGrille(const std::filesystem::path& nom);
 
-// The lines of a text file as a memo loads them (CR, LF or CR LF), for word
-// lists read on their own. Throws Erreur "Ne peut ouvrir le fichier %s".
+// The lines of a text file as a memo loads them (CR, LF or CR LF), read as
+// LireGrille reads a grid's files, for word lists read on their own. Throws
+// Erreur as LireGrille does.
 std::vector<std::string> LireLignesFichier(const std::filesystem::path& fichier);
+
+// The long name of a description file, for the library list: never throws; a
+// character that code page 1252 cannot hold shows as "?".
+std::string LireNomLong(const std::filesystem::path& description, const std::string& defaut);
 
 } // namespace lexivane

@@ -1,8 +1,8 @@
 #include "library/Librairie.h"
 
+#include "library/FichiersGrille.h"
 #include "platform/core/DossierProgramme.h"
 #include "platform/core/EnumerationFichiers.h"
-#include "platform/core/Profil.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ Librairie ListerLibrairie(const std::filesystem::path& dossier)
 {
     Librairie librairie;
     for (const std::filesystem::path& fichier : ListerFichiers(dossier, "QVK"))
-        librairie.push_back({fichier, LireChaineProfil(fichier, "Grille", "NomLong", NomLongSansNom)});
+        librairie.push_back({fichier, LireNomLong(fichier, NomLongSansNom)});
     return librairie;
 }
 

@@ -27,24 +27,24 @@ char16_t CaractereDe(unsigned char octet)
     return char16_t(octet);
 }
 
-char OctetDe(char32_t c)
+} // namespace
+
+std::optional<char> OctetCp1252(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
     for (unsigned i = 0; i < TableC1.size(); ++i)
         if (TableC1[i] != 0 ? TableC1[i] == c : c == 0x80 + i)
             return char(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
-
-} // namespace
 
 std::string VersCp1252(const QString& texte)
 {
     std::string octets;
     octets.reserve(std::size_t(texte.size()));
     for (const uint c : texte.toUcs4())
-        octets.push_back(OctetDe(char32_t(c)));
+        octets.push_back(OctetCp1252(char32_t(c)).value_or('?'));
     return octets;
 }
 

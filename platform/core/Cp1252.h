@@ -2,6 +2,7 @@
 // Single-byte Windows code page 1252 text, the encoding of the model, the grid
 // files and the INI files. QString exists only at the widgets' edge.
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace lexivane {
 // original platform's conversion did.
 std::string VersCp1252(const QString& texte);
 QString DepuisCp1252(std::string_view octets);
+
+// The byte of one character; nothing when code page 1252 cannot hold it.
+std::optional<char> OctetCp1252(char32_t c);
 
 // For output to terminals and for file names given on the command line.
 std::string Cp1252VersUtf8(std::string_view octets);

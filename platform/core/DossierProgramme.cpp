@@ -1,6 +1,7 @@
 #include "platform/core/DossierProgramme.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace lexivane {
 
@@ -14,11 +15,15 @@ std::filesystem::path& DossierImpose()
 
 std::filesystem::path CheminExecutable()
 {
-    if (QCoreApplication::instance() != nullptr)
-        return std::filesystem::path(QCoreApplication::applicationFilePath().toStdString());
+    // The link holds the path's own bytes; Qt's answer is decoded as UTF-8,
+    // which loses a folder named in another encoding.
     std::error_code erreur;
     const auto chemin = std::filesystem::read_symlink("/proc/self/exe", erreur);
-    return erreur ? std::filesystem::path() : chemin;
+    if (!erreur)
+        return chemin;
+    if (QCoreApplication::instance() != nullptr)
+        return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    return {};
 }
 
 std::filesystem::path DossierProgramme()

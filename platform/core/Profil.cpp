@@ -1,11 +1,11 @@
 #include "platform/core/Profil.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/core/FichierOctets.h"
 
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <vector>
 
 namespace lexivane {
 
@@ -34,12 +34,16 @@ bool EgalSansCasse(std::string_view a, std::string_view b)
     return true;
 }
 
+bool Blanc(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 std::string_view Rogner(std::string_view s)
 {
-    const auto blanc = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blanc(s.front()))
+    while (!s.empty() && Blanc(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && blanc(s.back()))
+    while (!s.empty() && Blanc(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -119,30 +123,47 @@ Position Chercher(const std::string& texte, const std::vector<Ligne>& lignes, st
     return position;
 }
 
-std::optional<std::string> LireFichier(const std::filesystem::path& fichier)
+bool Guillemet(char c)
 {
-    QFile f(QString::fromStdString(fichier.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray octets = f.readAll();
-    return octets.toStdString();
+    return c == '"' || c == '\'';
+}
+
+// The original platform drops one pair of matching quotes around a value.
+std::string_view SansGuillemets(std::string_view valeur)
+{
+    if (valeur.size() >= 2 && Guillemet(valeur.front()) && valeur.back() == valeur.front())
+        return valeur.substr(1, valeur.size() - 2);
+    return valeur;
+}
+
+// Quoted when reading would otherwise change it (blanks at its ends, or
+// quotes that would be dropped), so every value reads back as written.
+std::string ValeurEcrite(std::string_view valeur)
+{
+    const bool protegee = !valeur.empty()
+        && (Blanc(valeur.front()) || Blanc(valeur.back()) || SansGuillemets(valeur).size() != valeur.size());
+    return protegee ? "\"" + std::string(valeur) + "\"" : std::string(valeur);
 }
 
 } // namespace
 
+std::string LireChaineTexteProfil(const std::string& texte, const std::string& section, const std::string& cle,
+                                  const std::string& defaut)
+{
+    const auto lignes = Lignes(texte);
+    const Position position = Chercher(texte, lignes, section, cle);
+    if (!position.cle)
+        return defaut;
+    const std::string_view contenu(texte.data() + position.cle->debut, position.cle->fin - position.cle->debut);
+    const std::string_view valeur = SansGuillemets(Rogner(contenu.substr(contenu.find('=') + 1)));
+    return std::string(valeur.substr(0, LongueurMaxValeurProfil));
+}
+
 std::string LireChaineProfil(const std::filesystem::path& fichier, const std::string& section,
                              const std::string& cle, const std::string& defaut)
 {
-    const auto texte = LireFichier(fichier);
-    if (!texte)
-        return defaut;
-    const auto lignes = Lignes(*texte);
-    const Position position = Chercher(*texte, lignes, section, cle);
-    if (!position.cle)
-        return defaut;
-    const std::string_view contenu(texte->data() + position.cle->debut, position.cle->fin - position.cle->debut);
-    const std::string_view valeur = Rogner(contenu.substr(contenu.find('=') + 1));
-    return std::string(valeur.substr(0, LongueurMaxValeurProfil));
+    const auto texte = LireOctetsFichier(fichier);
+    return texte ? LireChaineTexteProfil(*texte, section, cle, defaut) : defaut;
 }
 
 bool LireEntier(const std::string& texte, int& valeur)
@@ -158,7 +179,8 @@ bool LireEntier(const std::string& texte, int& valeur)
         base = 16;
         s.remove_prefix(2);
     }
-    if (s.empty())
+    // from_chars takes a sign of its own: "--5" and "0x-10" are no numbers.
+    if (s.empty() || s.front() == '-' || s.front() == '+')
         return false;
     long long lu = 0;
     const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), lu, base);
@@ -179,11 +201,10 @@ int LireEntierProfil(const std::filesystem::path& fichier, const std::string& se
     return LireEntier(LireChaineProfil(fichier, section, cle, {}), valeur) ? valeur : defaut;
 }
 
-bool EcrireChaineProfil(const std::filesystem::path& fichier, const std::string& section,
-                        const std::string& cle, const std::string& valeur)
+std::string ProfilAvecCle(std::string texte, const std::string& section, const std::string& cle,
+                          const std::string& valeur)
 {
-    std::string texte = LireFichier(fichier).value_or(std::string());
-    const std::string ligne = cle + "=" + valeur.substr(0, valeur.find_first_of("\r\n"));
+    const std::string ligne = cle + "=" + ValeurEcrite(std::string_view(valeur).substr(0, valeur.find_first_of("\r\n")));
 
     const auto lignes = Lignes(texte);
     const Position position = Chercher(texte, lignes, section, cle);
@@ -196,18 +217,14 @@ bool EcrireChaineProfil(const std::filesystem::path& fichier, const std::string&
             texte += "\r\n";
         texte += "[" + section + "]\r\n" + ligne + "\r\n";
     }
+    return texte;
+}
 
-    // Written beside and renamed, so a failure never leaves half a file; a
-    // folder that forbids the new file still lets an existing one be rewritten.
-    QSaveFile f(QString::fromStdString(fichier.string()));
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(texte.data(), qint64(texte.size())) != qint64(texte.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+bool EcrireChaineProfil(const std::filesystem::path& fichier, const std::string& section,
+                        const std::string& cle, const std::string& valeur)
+{
+    return RemplacerFichier(fichier,
+                            ProfilAvecCle(LireOctetsFichier(fichier).value_or(std::string()), section, cle, valeur));
 }
 
 bool EcrireEntierProfil(const std::filesystem::path& fichier, const std::string& section,

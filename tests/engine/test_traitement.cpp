@@ -233,7 +233,44 @@ TEST(RemplirModele, DimensionsEtAnciennesCases)
     EXPECT_EQ(m.Lettres[1][10], 'J');
     RemplirModele(m, {""});
     EXPECT_EQ(m.NbColonnes, 0);
-    EXPECT_EQ(m.NbLignes, 1);
+    EXPECT_EQ(m.NbLignes, 0);
+}
+
+// One Enter too many after the last row makes no row; an empty line between
+// rows stays one.
+struct CasLignesVides {
+    const char* nom;
+    std::vector<std::string> cases;
+    int lignes;
+};
+
+class LignesVidesEnFin : public ::testing::TestWithParam<CasLignesVides> {};
+
+TEST_P(LignesVidesEnFin, NeSontPasDesRangees)
+{
+    Modele m;
+    EXPECT_NO_THROW(RemplirModele(m, GetParam().cases));
+    EXPECT_EQ(m.NbLignes, GetParam().lignes);
+}
+
+std::vector<std::string> CinquanteRangees(std::vector<std::string> fin)
+{
+    std::vector<std::string> cases(50, std::string(50, 'A'));
+    cases.insert(cases.end(), fin.begin(), fin.end());
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, LignesVidesEnFin, ::testing::Values(
+    CasLignesVides{"UneEnTrop", {"ABC", "DEF", ""}, 2},
+    CasLignesVides{"Plusieurs", {"ABC", "DEF", "", "", ""}, 2},
+    CasLignesVides{"AuMilieuResteUneRangee", {"ABC", "", "DEF"}, 3},
+    CasLignesVides{"CinquanteRangeesEtUneEnTrop", CinquanteRangees({"", ""}), 50}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(LignesVidesEnFin, CinquanteEtUneRangeesRestentTropGrandes)
+{
+    Modele m;
+    EXPECT_THROW(RemplirModele(m, CinquanteRangees({"A", ""})), Erreur);
 }
 
 TEST(Metriques, ValeursDeDepartEtGrandesLettres)

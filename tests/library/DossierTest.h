@@ -27,6 +27,13 @@ protected:
     QTemporaryDir temporaire;
     std::filesystem::path dossier{temporaire.path().toStdString()};
 
+    // Qt cannot see names that are not UTF-8, so the folder goes by its bytes.
+    ~DossierTest() override
+    {
+        std::error_code erreur;
+        std::filesystem::remove_all(dossier, erreur);
+    }
+
     std::filesystem::path Chemin(const std::string& nom) const { return dossier / nom; }
 };
 

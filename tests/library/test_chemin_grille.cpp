@@ -28,8 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Regle, NomDeFichier, ::testing::Values(
     CasNom{"/grilles.v2/animaux", "/grilles.v2/animaux", "/grilles.v2/"},
     CasNom{"/grilles/animaux.", "/grilles/animaux", "/grilles/"},
     CasNom{"/grilles/.QVK", "/grilles/", "/grilles/"},
-    CasNom{"C:animaux.QVT", "C:animaux", "C:"},
-    CasNom{"a.b:animaux", "a.b:animaux", "a.b:"},
+    // No drive letters: ":" belongs to the name.
+    CasNom{"/grilles/C:animaux.QVT", "/grilles/C:animaux", "/grilles/"},
+    CasNom{"/grilles/10:30.v2:quiz.QVK", "/grilles/10:30.v2:quiz", "/grilles/"},
+    CasNom{"a.b:animaux", "a", ""},
     CasNom{"animaux", "animaux", ""},
     CasNom{"", "", ""}));
 

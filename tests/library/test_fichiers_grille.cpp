@@ -1,6 +1,7 @@
 #include "DossierTest.h"
 #include "engine/Erreur.h"
 #include "library/FichiersGrille.h"
+#include "support/DossierFerme.h"
 
 #include <gtest/gtest.h>
 
@@ -133,18 +134,44 @@ TEST_F(FichiersGrille, DossierImpossibleAEcrireEchoueSurLaDescription)
     EXPECT_EQ(MessageDe([&] { EcrireGrille(dessous, grille); }), "Ne peut \xC3\xA9" "crire dans " + dessous + ".QVK");
 }
 
-TEST_F(FichiersGrille, DossierEnLectureSeuleEchoueSansRienLaisser)
+TEST_F(FichiersGrille, DossierFermeSansLaGrilleEchoueSansRienLaisser)
 {
-    std::filesystem::permissions(dossier, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool contourne = access(dossier.c_str(), W_OK) == 0;  // root ignores the mode bits
     std::string message;
-    if (!contourne)
+    test::DansUnDossierFerme(dossier, [&] {
         message = MessageDe([&] { EcrireGrille(base, grille); });
-    std::filesystem::permissions(dossier, std::filesystem::perms::owner_all);
-    if (contourne)
-        GTEST_SKIP() << "les droits du dossier ne s'appliquent pas à cet utilisateur";
-    EXPECT_EQ(message, "Ne peut \xC3\xA9" "crire dans " + base + ".QVK");
+        return true;
+    });
+    // The child's message does not come back: check the folder, and the
+    // message here where the folder refuses everything.
     EXPECT_TRUE(std::filesystem::is_empty(dossier));
+    EXPECT_TRUE(test::DansUnDossierFerme(dossier, [&] {
+        return MessageDe([&] { EcrireGrille(base, grille); }) == "Ne peut \xC3\xA9" "crire dans " + base + ".QVK";
+    }));
+}
+
+// The safe save needs a new file beside each old one; a folder that refuses
+// new files but holds the grid's three writable files is saved in place.
+TEST_F(FichiersGrille, DossierFermeAvecLaGrilleSEnregistreSurPlace)
+{
+    EcrireGrille(base, grille);
+    EcrireOctets(base + ".QVK", "[Perso]\r\nCle=Valeur\r\n[Grille]\r\nNomLong=Ancien\r\n");
+    const Grille nouvelle{{"XY", "ZT"}, {"XZ"}, "Nouvelle", "YT"};
+    EXPECT_TRUE(test::DansUnDossierFerme(dossier, [&] {
+        EcrireGrille(base, nouvelle);
+        return true;
+    }));
+    EXPECT_EQ(LireGrille(base), nouvelle);
+    EXPECT_EQ(LireOctets(base + ".QVK"), "[Perso]\r\nCle=Valeur\r\n[Grille]\r\nNomLong=Nouvelle\r\n"
+                                         "Enigme=YT\r\n" + Identification);
+
+    // One file missing: nothing can be made for it, and nothing is touched.
+    std::filesystem::remove(base + ".QVM");
+    const std::string lettres = LireOctets(base + ".QVT");
+    EXPECT_TRUE(test::DansUnDossierFerme(dossier, [&] {
+        return MessageDe([&] { EcrireGrille(base, grille); }) == "Ne peut cr\xC3\xA9" "er le fichier " + base + ".QVM";
+    }));
+    EXPECT_EQ(LireOctets(base + ".QVT"), lettres);
+    EXPECT_EQ(LireNomLong(base + ".QVK", "?"), "Nouvelle");
 }
 
 struct CasEchec {
@@ -183,6 +210,24 @@ INSTANTIATE_TEST_SUITE_P(ParFichier, EchecEnCoursDeSauvegarde, ::testing::Values
     CasEchec{".QVT", "Ne peut cr\xC3\xA9" "er le fichier "},
     CasEchec{".QVM", "Ne peut cr\xC3\xA9" "er le fichier "}));
 
+// A grid from an old archive: names in Latin-1 or code page 1252, not UTF-8.
+TEST_F(FichiersGrille, NomsQuiNeSontPasUtf8SeLisentEtSEcrivent)
+{
+    for (const std::string nom : {"caf\xE9", "\x8C" "uvres \x80", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x98\x83"}) {
+        const std::string b = Chemin(nom).string();
+        EcrireOctets(b + ".QVK", "[Grille]\r\nNomLong=Caf\xE9\r\n");
+        EcrireOctets(b + ".QVT", "AB\r\n");
+        EcrireOctets(b + ".QVM", "A\r\n");
+        EXPECT_EQ(LireGrille(b + ".QVT"), (Grille{{"AB"}, {"A"}, "Caf\xE9", "Un mot, mais lequel ?"})) << nom;
+        EcrireGrille(b, grille);
+        EXPECT_EQ(LireGrille(b + ".QVM"), grille) << nom;
+    }
+    std::size_t fichiers = 0;
+    for ([[maybe_unused]] const auto& entree : std::filesystem::directory_iterator(dossier))
+        ++fichiers;
+    EXPECT_EQ(fichiers, 9u) << "saved over the same files";
+}
+
 TEST_F(FichiersGrille, FichiersCompagnonsTrouvesQuelleQueSoitLaCasseDeLeurExtension)
 {
     EcrireOctets(base + ".qvk", "[Grille]\r\nNomLong=Minuscules\r\n");
@@ -204,6 +249,66 @@ TEST_F(FichiersGrille, FichiersCompagnonsTrouvesQuelleQueSoitLaCasseDeLeurExtens
     // The exact name wins when both exist.
     EcrireOctets(base + ".QVT", "EXACT\r\n");
     EXPECT_EQ(LireGrille(base).Cases, std::vector<std::string>{"EXACT"});
+}
+
+// The same grid typed with an editor of this system (UTF-8, with or without a
+// byte-order mark) or of the original platform (code page 1252) reads the
+// same: one letter per cell. Saving writes code page 1252.
+struct CasCodage {
+    const char* nom;
+    std::string description;
+    std::string lettres;
+    std::string mots;
+};
+
+class CodageDesFichiers : public FichiersGrille, public ::testing::WithParamInterface<CasCodage> {};
+
+const Grille GrilleAccentuee{{"\xC9T\xC9S", "\x8C" "UF\x80", "\xC0" "BCD"}, {"\xC9T\xC9", "\x8C" "UF", "\x80"},
+                             "L'\xE9t\xE9", "\xC0 la plage"};
+
+TEST_P(CodageDesFichiers, MemeGrilleQuelQueSoitLeCodage)
+{
+    EcrireOctets(base + ".QVK", GetParam().description);
+    EcrireOctets(base + ".QVT", GetParam().lettres);
+    EcrireOctets(base + ".QVM", GetParam().mots);
+    EXPECT_EQ(LireGrille(base), GrilleAccentuee);
+    EXPECT_EQ(LireLignesFichier(base + ".QVM"), GrilleAccentuee.TousMots);
+
+    EcrireGrille(base, LireGrille(base));
+    EXPECT_EQ(LireOctets(base + ".QVT"), "\xC9T\xC9S\r\n\x8C" "UF\x80\r\n\xC0" "BCD\r\n");
+    const std::string description = LireOctets(base + ".QVK");
+    EXPECT_NE(description.find("NomLong=L'\xE9t\xE9"), std::string::npos) << description;
+    EXPECT_EQ(description.find_first_of("\xC3\xEF"), std::string::npos) << "no UTF-8 left: " << description;
+    EXPECT_EQ(LireGrille(base), GrilleAccentuee);
+}
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(Cas, CodageDesFichiers, ::testing::Values(
+    CasCodage{"Cp1252", "[Grille]\r\nNomLong=L'\xE9t\xE9\r\nEnigme=\xC0 la plage\r\n",
+              "\xC9T\xC9S\r\n\x8C" "UF\x80\r\n\xC0" "BCD\r\n", "\xC9T\xC9\r\n\x8C" "UF\r\n\x80\r\n"},
+    CasCodage{"Utf8", "[Grille]\nNomLong=L'\xC3\xA9t\xC3\xA9\nEnigme=\xC3\x80 la plage\n",
+              "\xC3\x89T\xC3\x89S\n\xC5\x92UF\xE2\x82\xAC\n\xC3\x80" "BCD\n",
+              "\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xE2\x82\xAC\n"},
+    CasCodage{"Utf8AvecMarque", Bom + "[Grille]\r\nNomLong=L'\xC3\xA9t\xC3\xA9\r\nEnigme=\xC3\x80 la plage\r\n",
+              Bom + "\xC3\x89T\xC3\x89S\r\n\xC5\x92UF\xE2\x82\xAC\r\n\xC3\x80" "BCD\r\n",
+              Bom + "\xC3\x89T\xC3\x89\r\n\xC5\x92UF\r\n\xE2\x82\xAC\r\n"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(FichiersGrille, UnCaractereHorsDeLaPageDeCodeEstNommeAvecSaLigne)
+{
+    EcrireOctets(base + ".QVT", "AB\r\nCD\r\n");
+    EcrireOctets(base + ".QVM", "CHAT\nBONHOMME \xE2\x98\x83\n");
+    const std::string message = "Le fichier " + base + ".QVM contient \xC3\xA0 la ligne 2 le caract\xC3\xA8re "
+        "\xC2\xAB \xE2\x98\x83 \xC2\xBB (U+2603) qu'une grille ne peut pas contenir : seuls les caract\xC3\xA8res de "
+        "la page de code 1252 y ont place.";
+    EXPECT_EQ(MessageDe([&] { LireGrille(base); }), message);
+    EXPECT_EQ(MessageDe([&] { LireLignesFichier(base + ".QVM"); }), message);
+    EcrireOctets(base + ".QVM", "CHAT\r\n");
+    EcrireOctets(base + ".QVK", "[Grille]\r\nNomLong=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n");
+    EXPECT_TRUE(MessageDe([&] { LireGrille(base); })
+                    .starts_with("Le fichier " + base + ".QVK contient \xC3\xA0 la ligne 2 le caract\xC3\xA8re \xC2\xAB \xC5\x81 \xC2\xBB"));
+    EXPECT_EQ(LireNomLong(base + ".QVK", "Sans Nom."), "?\xF3" "d?");
 }
 
 TEST_F(FichiersGrille, FichiersDeToutContenuSeLisentSansPlanter)

@@ -77,6 +77,18 @@ TEST_F(LibrairieTest, NomLongAbsentDonneSansNomMaisUnNomVideResteVide)
         EXPECT_EQ(entree.NomLong, entree.Fichier.stem() == "absent" ? "Sans Nom." : "") << entree.Fichier;
 }
 
+// Names from an old archive (Latin-1, code page 1252) are listed with their
+// long names and their own bytes, ready to open.
+TEST_F(LibrairieTest, ListeLesNomsQuiNeSontPasUtf8)
+{
+    Description("caf\xE9.QVK", "[Grille]\r\nNomLong=Caf\xE9\r\n");
+    Description("\x8C" "uvres.qvk", "\xEF\xBB\xBF[Grille]\r\nNomLong=\xC5\x92uvres\r\n");
+    Librairie librairie = ListerLibrairie(dossier);
+    std::sort(librairie.begin(), librairie.end(),
+              [](const auto& a, const auto& b) { return a.NomLong < b.NomLong; });
+    EXPECT_EQ(librairie, (Librairie{{Chemin("caf\xE9.QVK"), "Caf\xE9"}, {Chemin("\x8C" "uvres.qvk"), "\x8C" "uvres"}}));
+}
+
 TEST(ChercherNomLong, PremiereCorrespondanceExacte)
 {
     const Librairie librairie = {

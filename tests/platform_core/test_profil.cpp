@@ -107,6 +107,9 @@ TEST(LireEntier, DecimalOuHexadecimalSinonDefaut)
         {"704", true, 704},   {"0x2C0", true, 704}, {"0X2c0", true, 704}, {" -12 ", true, -12},
         {"0", true, 0},       {"", false, 0},       {"12abc", false, 0},  {"0x", false, 0},
         {"abc", false, 0},    {"99999999999", false, 0}, {"1.5", false, 0},
+        // One sign, before the prefix: a second one makes no number.
+        {"+5", true, 5},      {"-0x10", true, -16}, {"--5", false, 0},    {"+-5", false, 0},
+        {"0x-10", false, 0},  {"0x+10", false, 0},  {"- 5", false, 0},
     };
     for (const auto& c : cas) {
         int v = -777;
@@ -120,11 +123,62 @@ TEST(LireEntier, DecimalOuHexadecimalSinonDefaut)
 
 TEST_F(ProfilTest, EntierAbsentOuInvalideDonneLeDefaut)
 {
-    Ecrire("[F]\nLargeur=0x2C0\nHaut=n'importe\n");
+    Ecrire("[F]\nLargeur=0x2C0\nHaut=n'importe\nDimL=--5\nDimH=0x-10\nPosX=\"12\"\n");
     EXPECT_EQ(LireEntierProfil(fichier, "F", "Largeur", 635), 704);
     EXPECT_EQ(LireEntierProfil(fichier, "F", "Haut", 7), 7);
     EXPECT_EQ(LireEntierProfil(fichier, "F", "Gauche", 3), 3);
+    EXPECT_EQ(LireEntierProfil(fichier, "F", "DimL", 460), 460);
+    EXPECT_EQ(LireEntierProfil(fichier, "F", "DimH", 635), 635);
+    EXPECT_EQ(LireEntierProfil(fichier, "F", "PosX", 0), 12);
 }
+
+struct CasGuillemets {
+    const char* nom;
+    const char* ligne;   // as it stands in the file
+    const char* valeur;  // as it reads
+};
+
+class Guillemets : public ProfilTest, public ::testing::WithParamInterface<CasGuillemets> {};
+
+TEST_P(Guillemets, UnePaireAssortieEstRetiree)
+{
+    Ecrire(std::string("[S]\r\nK=") + GetParam().ligne + "\r\n");
+    EXPECT_EQ(LireChaineProfil(fichier, "S", "K", "?"), GetParam().valeur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, Guillemets, ::testing::Values(
+    CasGuillemets{"Doubles", "\"Les animaux\"", "Les animaux"},
+    CasGuillemets{"Simples", "'Les animaux'", "Les animaux"},
+    CasGuillemets{"BlancsAutour", "  \" a b \"  ", " a b "},
+    CasGuillemets{"UneSeulePaire", "\"\"x\"\"", "\"x\""},
+    CasGuillemets{"Vide", "\"\"", ""},
+    CasGuillemets{"Depareilles", "\"x'", "\"x'"},
+    CasGuillemets{"UnSeul", "\"", "\""},
+    CasGuillemets{"SeulementDevant", "\"x", "\"x"},
+    CasGuillemets{"AuMilieu", "a \"b\" c", "a \"b\" c"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+// What reading would change is written between quotes, so every value
+// reads back as written.
+class ValeurRelue : public ProfilTest, public ::testing::WithParamInterface<CasGuillemets> {};
+
+TEST_P(ValeurRelue, CommeEcrite)
+{
+    ASSERT_TRUE(EcrireChaineProfil(fichier, "S", "K", GetParam().valeur));
+    EXPECT_EQ(Lire(), std::string("[S]\r\nK=") + GetParam().ligne + "\r\n");
+    EXPECT_EQ(LireChaineProfil(fichier, "S", "K", "?"), GetParam().valeur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ValeurRelue, ::testing::Values(
+    CasGuillemets{"Simple", "/a/b.QVK", "/a/b.QVK"},
+    CasGuillemets{"BlancDevant", "\" /a/b.QVK\"", " /a/b.QVK"},
+    CasGuillemets{"TabulationDerriere", "\"/a/b.QVK\t\"", "/a/b.QVK\t"},
+    CasGuillemets{"EntreGuillemets", "\"\"Chat\"\"", "\"Chat\""},
+    CasGuillemets{"EntreApostrophes", "\"'Chat'\"", "'Chat'"},
+    CasGuillemets{"UnGuillemetDevant", "\"Chat", "\"Chat"},
+    CasGuillemets{"OctetsQuelconques", "\x81\xC5\x81\xE2\x98\x83\xFF", "\x81\xC5\x81\xE2\x98\x83\xFF"},
+    CasGuillemets{"Vide", "", ""}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 } // namespace
 } // namespace lexivane

@@ -1,0 +1,20 @@
+#pragma once
+// Text files typed on this system are usually UTF-8, those of the original
+// platform code page 1252: a grid's files and word lists are read as either
+// and held as code page 1252, one byte per letter.
+#include <string>
+#include <string_view>
+
+namespace lexivane {
+
+struct TexteDecode {
+    std::string Texte;   // code page 1252; "?" for a character it cannot hold
+    std::string Erreur;  // empty, or a French message (UTF-8) naming the first such character and its line
+};
+
+// UTF-8 when the bytes start with a byte-order mark (dropped) or are valid
+// UTF-8 holding at least one multi-byte sequence; code page 1252 as they are
+// otherwise. `fichier` names the file in the message.
+TexteDecode DecoderTexte(std::string_view octets, const std::string& fichier);
+
+} // namespace lexivane
