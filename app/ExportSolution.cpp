@@ -13,6 +13,8 @@
 #include <QImageWriter>
 
 #include <exception>
+#include <functional>
+#include <memory>
 
 namespace lexivane {
 
@@ -23,6 +25,9 @@ namespace {
 bool PreparerApplication(std::string& erreur)
 {
     if (QCoreApplication::instance() == nullptr) {
+        // Qt's own warnings (a missing XDG_RUNTIME_DIR, a painter that could
+        // not begin) are not the command's: its own messages say what failed.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
             && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -87,9 +92,13 @@ bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>
     return true;
 }
 
-bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
-                 bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                 std::string& erreur)
+namespace {
+
+// The sheet through the print command's routine, on the printer that
+// `ouvrir` gives once the application is up.
+bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
+                     const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                     const std::string& legendeReste, const std::string& enigme, std::string& erreur)
 {
     if (!PreparerApplication(erreur))
         return false;
@@ -105,15 +114,32 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
     }
     const GarderModele garde;
     try {
-        const QString chemin = Chemin(cheminUtf8);
-        Imprimante pdf(QFileInfo(chemin).absoluteFilePath());
+        const std::unique_ptr<Imprimante> imprimante = ouvrir();
         EnvironnementMuet bande;
-        ImprimerGrille(source, bande, pdf);
+        ImprimerGrille(source, bande, *imprimante);
     } catch (const std::exception& e) {
         erreur = e.what();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
+                 bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
+                 std::string& erreur)
+{
+    const auto ouvrir = [&] { return std::make_unique<Imprimante>(QFileInfo(Chemin(cheminUtf8)).absoluteFilePath()); };
+    return ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur);
+}
+
+bool ImprimerSolution(const std::string& fileUtf8, const std::vector<std::string>& tousMots,
+                      bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
+                      std::string& erreur)
+{
+    const auto ouvrir = [&] { return Imprimante::File(Chemin(fileUtf8)); };
+    return ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur);
 }
 
 } // namespace lexivane

@@ -10,6 +10,8 @@
 //       ... report erreur (French, UTF-8) ...
 //   if (!ExporterPdf(sortiePdf, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
 //       ...
+//   if (!ImprimerSolution(file, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
+//       ...
 //
 // - `cheminUtf8`: the output file, UTF-8 as given on the command line.
 // - `tousMots`: the lines of the whole word list (code page 1252).
@@ -39,5 +41,13 @@ bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>
 bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
                  bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
                  std::string& erreur);
+
+// The same sheet handed to a spooler queue (`fileUtf8`; empty: the default
+// queue) as one job. True once the spooler has taken it; false with a French
+// message when there is no printer, the queue is missing or stopped, or the
+// job is refused.
+bool ImprimerSolution(const std::string& fileUtf8, const std::vector<std::string>& tousMots,
+                      bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
+                      std::string& erreur);
 
 } // namespace lexivane

@@ -25,18 +25,22 @@ namespace {
 const char* const Usage =
     "Usage : lexivane96 --resoudre FICHIER [--mots LISTE] [--sans-doublons]\n"
     "                   [--grandes-lettres] [--image SORTIE.png] [--pdf SORTIE.pdf]\n"
+    "                   [--imprimer [IMPRIMANTE]]\n"
     "  FICHIER             l'un des trois fichiers d'une grille (.QVK, .QVT ou .QVM)\n"
     "  --mots LISTE        ne cherche que les mots du fichier LISTE, un par ligne\n"
     "  --sans-doublons     marque chaque occurrence, pas seulement la premi\xC3\xA8re\n"
     "  --grandes-lettres   image et feuille en grandes lettres\n"
     "  --image SORTIE.png  \xC3\xA9" "crit l'image de la solution\n"
-    "  --pdf SORTIE.pdf    \xC3\xA9" "crit la feuille de solution imprim\xC3\xA9" "e\n";
+    "  --pdf SORTIE.pdf    \xC3\xA9" "crit la feuille de solution imprim\xC3\xA9" "e\n"
+    "  --imprimer [IMPRIMANTE]\n"
+    "                      imprime la feuille de solution (imprimante par d\xC3\xA9" "faut)\n";
 
 struct Arguments {
     std::optional<std::string> fichier;
     std::optional<std::string> mots;
     std::optional<std::string> image;
     std::optional<std::string> pdf;
+    std::optional<std::string> imprimer;  // empty: the default printer
     bool sansDoublons = false;
     bool grandesLettres = false;
 };
@@ -61,7 +65,13 @@ std::optional<Arguments> Analyser(int argc, char** argv)
             arguments.sansDoublons = true;
         else if (option == "--grandes-lettres")
             arguments.grandesLettres = true;
-        else
+        else if (option == "--imprimer") {
+            if (arguments.imprimer)
+                return std::nullopt;
+            // The queue's name is optional: the next word, unless an option.
+            const bool nomme = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+            arguments.imprimer = nomme ? argv[++i] : "";
+        } else
             return std::nullopt;
         if (valeur == nullptr)
             continue;
@@ -161,7 +171,9 @@ int Resoudre(const Arguments& arguments)
     std::string erreur;
     if ((arguments.image && !ExporterImage(*arguments.image, grille.TousMots, motsRechercheVide, environnement.Reste, erreur))
         || (arguments.pdf && !ExporterPdf(*arguments.pdf, grille.TousMots, motsRechercheVide, environnement.Reste,
-                                          grille.Enigme, erreur))) {
+                                          grille.Enigme, erreur))
+        || (arguments.imprimer && !ImprimerSolution(*arguments.imprimer, grille.TousMots, motsRechercheVide,
+                                                    environnement.Reste, grille.Enigme, erreur))) {
         std::fprintf(stderr, "%s\n", erreur.c_str());
         return 1;
     }

@@ -4,6 +4,7 @@ namespace lexivane {
 
 // lexivane96 --resoudre FICHIER [--mots LISTE] [--sans-doublons]
 //            [--grandes-lettres] [--image SORTIE.png] [--pdf SORTIE.pdf]
+//            [--imprimer [IMPRIMANTE]]
 // Returns the exit status: 0 done, 1 error, 2 bad usage.
 int LigneCommande(int argc, char** argv);
 

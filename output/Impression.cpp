@@ -19,8 +19,9 @@ constexpr int LongueurPrefixeReste = 20;  // "Lettres restantes : "
 // The sheet's part of the drawing: the texts above the grid and the pages.
 class Feuille : public FeuilleImprimee {
 public:
-    Feuille(Imprimante& imprimante, EnvironnementRecherche& bande, const SourceImpression& source)
-        : imprimante_(imprimante), bande_(bande), source_(source)
+    Feuille(Imprimante& imprimante, EnvironnementRecherche& bande, const std::string& enigme,
+            const std::string& legendeReste)
+        : imprimante_(imprimante), bande_(bande), enigme_(enigme), legendeReste_(legendeReste)
     {
     }
 
@@ -33,8 +34,8 @@ public:
         c.StylePolice(true, false);
         bande_.LargeurAvancement(bande_.LargeurCadreAvancement() - 2);
 
-        c.EcrireTexte(tc, 350, UneLigne(source_.Enigme));
-        c.EcrireTexte(tc, 400, LettresRestantes(source_.LegendeReste));
+        c.EcrireTexte(tc, 350, UneLigne(enigme_));
+        c.EcrireTexte(tc, 400, LettresRestantes(legendeReste_));
 
         c.CouleurPolice(QColor(0, 0, 0));
         c.StylePolice(false, false);
@@ -73,20 +74,23 @@ private:
 
     Imprimante& imprimante_;
     EnvironnementRecherche& bande_;
-    const SourceImpression& source_;
+    const std::string& enigme_;
+    const std::string& legendeReste_;
 };
 
 // Puts back what the print changed for its duration, on every way out.
 class Retablir {
 public:
     explicit Retablir(EnvironnementRecherche& bande)
-        : bande_(bande), tailleCase_(LesMetriques().TailleCase), margeHaut_(LesMetriques().MargeHaut)
+        : bande_(bande), tailleCase_(LesMetriques().TailleCase), margeHaut_(LesMetriques().MargeHaut),
+          nbTraites_(LeModele().NbTraites)
     {
     }
     ~Retablir()
     {
         LesMetriques().TailleCase = tailleCase_;
         LesMetriques().MargeHaut = margeHaut_;
+        LeModele().NbTraites = nbTraites_;
         bande_.LargeurAvancement(0);
         bande_.CacherAvancement();
     }
@@ -97,6 +101,7 @@ private:
     EnvironnementRecherche& bande_;
     std::int32_t tailleCase_;
     std::int32_t margeHaut_;
+    std::int32_t nbTraites_;
 };
 
 } // namespace
@@ -120,6 +125,13 @@ void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imp
     me.MargeHaut = 400;
 
     Modele& m = LeModele();
+    // A grid that was only loaded was searched with no word: the count of an
+    // earlier search would strike its first words, and the caption still
+    // holds the earlier grid's remaining letters.
+    const bool seulementChargee = m.NbMots == 0;
+    if (seulementChargee)
+        m.NbTraites = 0;
+    const std::string& legende = seulementChargee ? ResteATerminer : source.LegendeReste;
     if (source.MotsRechercheVide)
         m.MotsEnCours = source.TousMots;
 
@@ -129,7 +141,7 @@ void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imp
                                  (m.NbLignes + 2) * me.TailleCase + me.MargeHaut);
     imprimante.CommencerDocument();
     try {
-        Feuille feuille(imprimante, bande, source);
+        Feuille feuille(imprimante, bande, source.Enigme, legende);
         DessinerSolution(imprimante.LeCanevas(), ParametresPapier(), source.TousMots,
                          source.MotsRechercheVide, &feuille);
         imprimante.TerminerDocument();

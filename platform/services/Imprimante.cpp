@@ -2,15 +2,18 @@
 
 #include "platform/fenetres/CentrerSurEcran.h"
 #include "platform/fenetres/Fenetre.h"
+#include "platform/services/Spouleur.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +23,12 @@ namespace lexivane {
 namespace {
 
 // The printers of the time printed at 300 dots per inch: 60-pixel cells of
-// 5 mm. PDF keeps that scale unless the grid needs more.
-constexpr int ResolutionPdf = 300;
-// The unprintable edge of a usual laser printer, a quarter of an inch.
-constexpr double MargePdfMm = 6.35;
+// 5 mm. The sheet keeps that scale unless the grid needs more, whatever the
+// device reports (a spooler queue often says 1200 or more).
+constexpr int ResolutionFeuille = 300;
+// The unprintable edge of a usual laser printer, a quarter of an inch: the
+// sheet sits at the same place on a PDF page and on paper.
+constexpr double MargeMm = 6.35;
 
 std::string Message(const char* texte, const QPrinter& printer)
 {
@@ -34,17 +39,39 @@ std::string Message(const char* texte, const QPrinter& printer)
 
 } // namespace
 
-Imprimante::Imprimante() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+Imprimante::Imprimante()
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), resolution_(ResolutionFeuille)
 {
     if (QPrinterInfo::availablePrinters().isEmpty())
         PreparerPdf();
 }
 
 Imprimante::Imprimante(const QString& fichierPdf)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), resolution_(ResolutionFeuille)
 {
     PreparerPdf();
-    printer_->setOutputFileName(fichierPdf);
+    // An empty name would turn the printer back to the system's default.
+    if (!fichierPdf.isEmpty())
+        printer_->setOutputFileName(fichierPdf);
+}
+
+Imprimante::Imprimante(SurFile)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), resolution_(ResolutionFeuille)
+{
+}
+
+std::unique_ptr<Imprimante> Imprimante::File(const QString& nom)
+{
+    const QString file = nom.isEmpty() ? FileParDefaut() : nom;
+    if (file.isEmpty())
+        throw ErreurImprimante("Aucune imprimante n'est installée.");
+    VerifierFile(file);
+    std::unique_ptr<Imprimante> imprimante(new Imprimante(SurFile{}));
+    imprimante->printer_->setPrinterName(file);
+    // Qt turns a queue it does not list into a PDF printer.
+    if (imprimante->VersPdf())
+        throw ErreurImprimante(QStringLiteral("L'imprimante « %1 » n'existe pas.").arg(file).toStdString());
+    return imprimante;
 }
 
 Imprimante::~Imprimante()
@@ -56,9 +83,8 @@ void Imprimante::PreparerPdf()
 {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        QMarginsF(MargePdfMm, MargePdfMm, MargePdfMm, MargePdfMm),
-                                        QPageLayout::Millimeter));
-    printer_->setResolution(ResolutionPdf);
+                                        QMarginsF(MargeMm, MargeMm, MargeMm, MargeMm), QPageLayout::Millimeter));
+    printer_->setResolution(ResolutionFeuille);
 }
 
 bool Imprimante::VersPdf() const
@@ -71,46 +97,83 @@ QString Imprimante::FichierPdf() const
     return VersPdf() ? printer_->outputFileName() : QString();
 }
 
+bool Imprimante::FichierChoisiParLeProgramme() const
+{
+    return VersPdf() && !fichierAutomatique_.isEmpty() && printer_->outputFileName() == fichierAutomatique_;
+}
+
 void Imprimante::Titre(const QString& titre)
 {
     printer_->setDocName(titre);
 }
 
+QPageLayout Imprimante::MiseEnPage() const
+{
+    if (VersPdf())
+        return printer_->pageLayout();
+    // The queue's paper, with the margins of the PDF page rather than the
+    // driver's: the driver's are often wider than the printer's.
+    const QPageLayout queue = printer_->pageLayout();
+    return QPageLayout(queue.pageSize(), queue.orientation(), QMarginsF(MargeMm, MargeMm, MargeMm, MargeMm),
+                       QPageLayout::Millimeter);
+}
+
 void Imprimante::AjusterResolution(int largeur, int hauteur)
 {
-    if (!VersPdf())
-        return;
-    const QRectF zone = printer_->pageLayout().paintRect(QPageLayout::Inch);
-    int resolution = ResolutionPdf;
+    const QRectF zone = MiseEnPage().paintRect(QPageLayout::Inch);
+    int resolution = ResolutionFeuille;
     if (zone.width() > 0)
         resolution = std::max(resolution, int(std::ceil(largeur / zone.width())));
     if (zone.height() > 0)
         resolution = std::max(resolution, int(std::ceil(hauteur / zone.height())));
-    printer_->setResolution(resolution);
+    resolution_ = resolution;
+}
+
+QPrinter& Imprimante::Support()
+{
+    return feuille_ ? *feuille_ : *printer_;
 }
 
 void Imprimante::CommencerDocument()
 {
     Fermer();
-    // A PDF printer with no file name fails on the first stroke and is
-    // unusable afterwards: name the file before painting. A name the program
-    // chose last time is not reused, so each sheet gets its own file.
-    if (VersPdf() && (printer_->outputFileName().isEmpty() || fichierChoisi_)) {
-        printer_->setOutputFileName(FichierPdfParDefaut());
-        fichierChoisi_ = true;
+    if (VersPdf()) {
+        // A PDF printer with no file name fails on the first stroke and is
+        // unusable afterwards: name the file before painting. A name the
+        // program chose last time is not reused, so each sheet gets its own
+        // file; a file chosen in the setup dialog is used as it is.
+        if (printer_->outputFileName().isEmpty() || FichierChoisiParLeProgramme()) {
+            fichierAutomatique_ = FichierPdfParDefaut();
+            printer_->setOutputFileName(fichierAutomatique_);
+        }
+    } else {
+        VerifierFile(printer_->printerName());
+        temporaire_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("lexivane96-XXXXXX.pdf")));
+        if (!temporaire_->open()) {
+            temporaire_.reset();
+            throw ErreurImprimante(Message("L'impression n'a pas pu commencer.", *printer_));
+        }
+        temporaire_->close();
+        feuille_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        feuille_->setOutputFormat(QPrinter::PdfFormat);
+        feuille_->setPageLayout(MiseEnPage());
+        feuille_->setDocName(printer_->docName());
+        feuille_->setOutputFileName(temporaire_->fileName());
     }
+    QPrinter& support = Support();
+    support.setResolution(resolution_);
     peintre_ = std::make_unique<QPainter>();
-    if (!peintre_->begin(printer_.get())) {
-        peintre_.reset();
+    if (!peintre_->begin(&support)) {
+        Fermer();
         throw ErreurImprimante(Message("L'impression n'a pas pu commencer.", *printer_));
     }
-    canevas_ = std::make_unique<Canevas>(*peintre_, SupportPolice::Papier, printer_->resolution(), true);
+    canevas_ = std::make_unique<Canevas>(*peintre_, SupportPolice::Papier, resolution_, true);
     canevas_->EpaisseurCrayon(epaisseurCrayon_);
 }
 
 void Imprimante::NouvellePage()
 {
-    if (!printer_->newPage())
+    if (!Support().newPage())
         throw ErreurImprimante(Message("L'imprimante a refusé une nouvelle page.", *printer_));
 }
 
@@ -121,8 +184,21 @@ void Imprimante::TerminerDocument()
     canevas_.reset();
     const bool termine = peintre_ && peintre_->end();
     peintre_.reset();
-    if (!termine)
+    if (!termine) {
+        Fermer();
         throw ErreurImprimante(Message("L'impression n'a pas pu se terminer.", *printer_));
+    }
+    if (feuille_) {
+        const QString fichier = temporaire_->fileName();
+        feuille_.reset();
+        try {
+            EnvoyerTravail(printer_->printerName(), fichier, printer_->docName(), printer_->copyCount());
+        } catch (...) {
+            Fermer();
+            throw;
+        }
+        Fermer();
+    }
 }
 
 void Imprimante::Abandonner() noexcept
@@ -130,7 +206,7 @@ void Imprimante::Abandonner() noexcept
     if (canevas_)
         epaisseurCrayon_ = canevas_->EpaisseurCrayon();
     if (peintre_ && peintre_->isActive())
-        printer_->abort();
+        Support().abort();
     Fermer();
 }
 
@@ -140,16 +216,18 @@ void Imprimante::Fermer() noexcept
     if (peintre_ && peintre_->isActive())
         peintre_->end();
     peintre_.reset();
+    feuille_.reset();
+    temporaire_.reset();
 }
 
 int Imprimante::LargeurPage() const
 {
-    return printer_->pageLayout().paintRectPixels(printer_->resolution()).width();
+    return MiseEnPage().paintRectPixels(resolution_).width();
 }
 
 int Imprimante::HauteurPage() const
 {
-    return printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    return MiseEnPage().paintRectPixels(resolution_).height();
 }
 
 Canevas& Imprimante::LeCanevas()
@@ -170,8 +248,15 @@ Imprimante& ImprimanteCourante()
 bool ConfigurerImprimante(QWidget* parent)
 {
     QPrintDialog dialogue(&ImprimanteCourante().Printer(), parent);
+    // It only chooses: nothing is printed when it closes.
+    dialogue.setWindowTitle(QStringLiteral("Configuration de l'impression"));
+    if (auto* boutons = dialogue.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     Fenetre* cadre = Fenetre::Attacher(&dialogue);
     cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
+    // Centred once its size is known, not at the default size of a widget.
+    dialogue.adjustSize();
     CentrerSurEcran(dialogue);
     return dialogue.exec() == QDialog::Accepted;
 }

@@ -372,5 +372,46 @@ TEST_F(Impression, SansFichierChoisiLaFeuilleVaDansUnPdfAnnonce)
     EXPECT_TRUE(QFileInfo::exists(autre));
 }
 
+TEST_F(Impression, LeFichierChoisiApresUnPdfAutomatiqueSertALaFeuilleSuivante)
+{
+    essai::Rechercher(essai::CasesExemple, Mots, recherche);
+    const QByteArray maison = qgetenv("HOME");
+    qputenv("HOME", dossier.path().toUtf8());
+    Imprimante imprimante(QString{});
+    const QString automatique = ImprimerGrille(Source(), bande, imprimante);
+    // What the setup dialog leaves when a file is chosen there.
+    imprimante.Printer().setOutputFileName(Fichier("choisi.pdf"));
+    const QString ensuite = ImprimerGrille(Source(), bande, imprimante);
+    qputenv("HOME", maison);
+    EXPECT_FALSE(automatique.isEmpty());
+    EXPECT_TRUE(ensuite.isEmpty());
+    EXPECT_EQ(NombrePages(Fichier("choisi.pdf")), 1);
+    EXPECT_EQ(repondeur.Textes.size(), 1u);
+}
+
+TEST_F(Impression, UneGrilleSeulementChargeeNeGardeRienDeLaRechercheDAvant)
+{
+    essai::Rechercher(essai::CasesExemple, Mots, recherche);
+    // Another grid loaded: shown by a search of no word.
+    const std::vector<std::string> autres = {"XYZ", "QRS", "TUV"};
+    essai::Rechercher({"XYZW", "QRST", "TUVA"}, {}, recherche, autres.size());
+    SourceImpression s = Source(autres);
+    s.MotsRechercheVide = true;
+    // The solution window's caption still holds the first grid's letters.
+    s.LegendeReste = "Lettres restantes : CD.";
+    Imprimante pdf(Fichier("chargee.pdf"));
+    ImprimerGrille(s, bande, pdf);
+    const QImage page = Page(Fichier("chargee.pdf"), 1, 300);
+
+    const int TC = 60;
+    const int h = HauteurListe(30);
+    const int y0 = 5 * TC + 400;
+    for (int n = 0; n < 3; ++n)
+        EXPECT_FALSE(Barre(page, TC, y0 + n * (h + 5), h, 50)) << autres[std::size_t(n)];
+    // "A terminer", not the first grid's "CD".
+    EXPECT_GT(Compter(page, TC + 60, 400, TC + 300, 430, Bleu), 100);
+    EXPECT_EQ(LeModele().NbTraites, 6);
+}
+
 } // namespace
 } // namespace lexivane

@@ -1,0 +1,123 @@
+// --imprimer through the real executable and a private spooler: the job is
+// the --pdf sheet, the exit status says whether the spooler took it, and
+// standard error holds the program's own message and nothing of Qt's.
+#include "support/EncrePdf.h"
+#include "support/SpouleurPrive.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace lexivane {
+namespace {
+
+struct Execution {
+    int statut = -1;
+    std::string sortie;
+    std::string erreurs;
+};
+
+class ImprimerEnLigneDeCommande : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(spouleur.Pret()) << spouleur.Erreur().toStdString();
+        std::ofstream(dossier.filePath(QStringLiteral("grille.QVT")).toStdString(), std::ios::binary)
+            << "CHAT\r\nABCD\r\nTEST\r\n";
+        std::ofstream(dossier.filePath(QStringLiteral("grille.QVM")).toStdString(), std::ios::binary)
+            << "CHAT\r\nTAC\r\nTSET\r\nCHIEN\r\n";
+    }
+
+    // Without XDG_RUNTIME_DIR, where Qt would complain on standard error.
+    Execution Resoudre(const QStringList& options)
+    {
+        QProcess processus;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        processus.setProcessEnvironment(environnement);
+        processus.start(QStringLiteral(LEXIVANE_BINARY_DIR "/lexivane96"),
+                        QStringList{QStringLiteral("--resoudre"), dossier.filePath(QStringLiteral("grille.QVT"))}
+                            + options);
+        EXPECT_TRUE(processus.waitForFinished(60'000));
+        return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
+                processus.readAllStandardOutput().toStdString(), processus.readAllStandardError().toStdString()};
+    }
+
+    essai::SpouleurPrive spouleur;
+    QTemporaryDir dossier;
+};
+
+TEST_F(ImprimerEnLigneDeCommande, LaFeuilleVaALaFileParDefautOuALaFileNommee)
+{
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("bureau"), true));
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("atelier"), false));
+    const QString pdf = dossier.filePath(QStringLiteral("export.pdf"));
+    const Execution exporte = Resoudre({QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(exporte.statut, 0) << exporte.erreurs;
+
+    const Execution e = Resoudre({QStringLiteral("--imprimer")});
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.erreurs, "");
+    EXPECT_EQ(e.sortie, exporte.sortie);
+    const QString imprime = spouleur.AttendreSortie(QStringLiteral("bureau"));
+    ASSERT_FALSE(imprime.isEmpty());
+    const essai::Encre papier = essai::EncrePdf(imprime);
+    const essai::Encre reference = essai::EncrePdf(pdf);
+    ASSERT_GT(reference.Pixels, 1000);
+    EXPECT_NEAR(papier.Zone.left(), reference.Zone.left(), 3);
+    EXPECT_NEAR(papier.Zone.top(), reference.Zone.top(), 3);
+    EXPECT_NEAR(papier.Zone.right(), reference.Zone.right(), 3);
+    EXPECT_NEAR(papier.Zone.bottom(), reference.Zone.bottom(), 3);
+
+    const Execution nommee = Resoudre({QStringLiteral("--imprimer"), QStringLiteral("atelier")});
+    EXPECT_EQ(nommee.statut, 0) << nommee.erreurs;
+    EXPECT_FALSE(spouleur.AttendreSortie(QStringLiteral("atelier")).isEmpty());
+    EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("bureau")), 1);
+}
+
+TEST_F(ImprimerEnLigneDeCommande, SansImprimanteUnMessageEtLeStatut1)
+{
+    const Execution e = Resoudre({QStringLiteral("--imprimer")});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_EQ(e.erreurs, "Aucune imprimante n'est install\xC3\xA9" "e.\n");
+}
+
+struct CasRefus {
+    const char* nom;
+    const char* file;
+    const char* message;
+};
+
+class FileRefusee : public ImprimerEnLigneDeCommande, public ::testing::WithParamInterface<CasRefus> {};
+
+TEST_P(FileRefusee, MessageFrancaisEtStatut1)
+{
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("arretee"), true));
+    ASSERT_TRUE(spouleur.ArreterFile(QStringLiteral("arretee")));
+    const Execution e = Resoudre({QStringLiteral("--imprimer"), QString::fromUtf8(GetParam().file)});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_EQ(e.erreurs, std::string(GetParam().message) + "\n");
+    EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("arretee")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FileRefusee,
+    ::testing::Values(CasRefus{"FileAbsente", "absente", "L'imprimante \xC2\xAB absente \xC2\xBB n'existe pas."},
+                      CasRefus{"FileArretee", "arretee",
+                               "L'imprimante \xC2\xAB arretee \xC2\xBB est arr\xC3\xAAt\xC3\xA9" "e."}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(ImprimerEnLigneDeCommande, DeuxFoisImprimerEstUnMauvaisUsage)
+{
+    const Execution e = Resoudre({QStringLiteral("--imprimer"), QStringLiteral("a"), QStringLiteral("--imprimer")});
+    EXPECT_EQ(e.statut, 2);
+    EXPECT_TRUE(e.erreurs.starts_with("Usage : lexivane96 --resoudre FICHIER")) << e.erreurs;
+}
+
+} // namespace
+} // namespace lexivane

@@ -1,0 +1,17 @@
+#pragma once
+// Where the ink lies on the first page of a PDF, rendered by pdftoppm at
+// 100 dots per inch as a reader would look at it: enough to tell whether
+// two sheets have the same size and place on the page.
+#include <QRect>
+#include <QString>
+
+namespace lexivane::essai {
+
+struct Encre {
+    QRect Zone;      // the smallest box holding every inked pixel
+    int Pixels = 0;  // how many pixels are inked
+};
+
+Encre EncrePdf(const QString& pdf);
+
+} // namespace lexivane::essai
