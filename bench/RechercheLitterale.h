@@ -4,6 +4,7 @@
 // it as read and then backwards. The program's search must give the same
 // marks and records; the benchmarks time it against this.
 #include "engine/Modele.h"
+#include "engine/Traitement.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ inline void RechercheLitterale(Modele& m, const std::vector<std::string>& cases,
     m.Emplacements.clear();
     m.MotsNonTrouves.clear();
     m.NbColonnes = cases.empty() ? 0 : int(cases[0].size());
-    m.NbLignes = int(cases.size());
+    // Empty lines at the end make no row.
+    m.NbLignes = int(NombreLignesGrille(cases));
     m.NbMots = int(m.MotsEnCours.size());
     for (int r = 1; r <= m.NbLignes; ++r)
         for (int c = 1; c <= m.NbColonnes; ++c) {
