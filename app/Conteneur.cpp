@@ -132,9 +132,18 @@ void TConteneur::showEvent(QShowEvent* evenement)
 
 void TConteneur::FormShow()
 {
-    Executer([this] {
+    // The very first start (no settings file yet) opens the first grid of the
+    // library, as if the user chose it, instead of reporting a missing grid.
+    const bool premierDemarrage = !ReglagesExistent() && Grilles->count() > 0;
+    Executer([this, premierDemarrage] {
         LireReglagesAffichage();
+        if (!premierDemarrage)
+            ChargerGrille(LireFichierGrille().string());
         ListeFichiers();
+        if (premierDemarrage) {
+            Grilles->setCurrentIndex(0);
+            GrillesClick(Grilles);
+        }
     });
 }
 
@@ -143,7 +152,6 @@ void TConteneur::LireReglagesAffichage()
     const PositionFenetre position = LirePositionFenetre();
     move(position.Gauche, position.Haut);
     resize(position.Largeur, position.Hauteur);
-    ChargerGrille(LireFichierGrille().string());
 }
 
 void TConteneur::resizeEvent(QResizeEvent* evenement)

@@ -45,6 +45,17 @@ bool UnFichierDeLaGrilleExiste(const std::string& nom)
     return false;
 }
 
+// Folders compared in upper case as text; a name that is not UTF-8 has no
+// letters Qt can fold, so its bytes are compared as they are.
+bool MemeDossier(const std::string& a, const std::string& b)
+{
+    const QByteArray x = QByteArray::fromStdString(a);
+    const QByteArray y = QByteArray::fromStdString(b);
+    if (!x.isValidUtf8() || !y.isValidUtf8())
+        return x == y;
+    return QString::fromUtf8(x).toUpper() == QString::fromUtf8(y).toUpper();
+}
+
 const QString FiltreDescriptions = QStringLiteral("Grilles (*.QVK)");
 const QString FiltreGrilles = QStringLiteral("Grilles (*.QVT)");
 
@@ -106,9 +117,7 @@ void TConteneur::ChargerGrille(const std::string& nomFichier)
     }
     AfficherGrille(LireGrille(nomFichier));
 
-    const QString dossier = QString::fromStdString(DossierFichier(nomFichier)).toUpper();
-    const QString librairie = QString::fromStdString(DossierLibrairie().string()).toUpper();
-    if (dossier != librairie
+    if (!MemeDossier(DossierFichier(nomFichier), DossierLibrairie().string())
         && BoiteMessage(QuestionAjouter, BoutonsMessage::OuiNon, IconeMessage::Question) == ReponseMessage::Oui) {
         const std::string nom = std::filesystem::path(nomFichier).filename().string();
         EcrireGrille(DossierLibrairie() / BaseGrille(nom), GrilleActuelle());

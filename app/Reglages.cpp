@@ -20,6 +20,12 @@ std::filesystem::path FichierReglages()
     return DossierProgramme() / "Lexivane 96.INI";
 }
 
+bool ReglagesExistent()
+{
+    std::error_code erreur;
+    return std::filesystem::exists(FichierReglages(), erreur);
+}
+
 ReglagesCreation LireReglagesCreation()
 {
     const auto fichier = FichierReglages();

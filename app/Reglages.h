@@ -11,6 +11,9 @@ namespace lexivane {
 // plays no part.
 std::filesystem::path FichierReglages();
 
+// False before the first run of the program has ended.
+bool ReglagesExistent();
+
 // State of a check box as the file stores it.
 enum EtatCase : int { CaseNonCochee = 0, CaseCochee = 1, CaseGrisee = 2 };
 

@@ -35,6 +35,9 @@ protected:
     {
         conteneur.reset();
         DefinirDossierProgramme({});
+        // Qt cannot see names that are not UTF-8, so the folder goes by its bytes.
+        std::error_code erreur;
+        std::filesystem::remove_all(Dossier(), erreur);
     }
 
     std::filesystem::path Dossier() const { return std::filesystem::path(dossier.path().toStdString()); }

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include <fstream>
+#include <iterator>
+
 namespace lexivane::test {
 
 namespace {
@@ -21,6 +24,8 @@ protected:
     {
         BancConteneur::SetUp();
         std::filesystem::create_directory(Dossier() / "GRILLES");
+        // The program has run before: the first start has its own tests.
+        EcrireChaineProfil(Dossier() / "Lexivane 96.INI", "Options", "AvertirDecouverte", "0");
     }
 
     std::filesystem::path Grilles() const { return Dossier() / "GRILLES"; }
@@ -32,8 +37,8 @@ protected:
 
     static std::string LireTexte(const std::filesystem::path& fichier)
     {
-        QFile f(QString::fromStdString(fichier.string()));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+        std::ifstream f(fichier, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
 
     static QStringList Elements(const TConteneur& c)
@@ -349,5 +354,85 @@ TEST_F(Librairie, LaGrilleChoisieEstMemoriseeALaSortie)
     conteneur.reset();
     EXPECT_EQ(LireChaineProfil(ini, "Grille", "Fichier", {}), (Grilles() / "a.QVK").string());
 }
+
+// The very first start, with no settings file, opens the first grid of the
+// list as if the user chose it, and keeps it for the next start.
+TEST_F(Librairie, LePremierDemarrageOuvreLaPremiereGrille)
+{
+    std::filesystem::remove(Dossier() / "Lexivane 96.INI");
+    EcrireGrille(Grilles() / "b", Exemple("Bravo"));
+    EcrireGrille(Grilles() / "a", Grille{{"UNE", "AUTRE"}, {"UNE"}, "Alpha", "A"});
+    {
+        TConteneur& c = Ouvrir(false);
+        EXPECT_TRUE(repondeur.Boites.empty());
+        EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Alpha"));
+        EXPECT_EQ(c.Cases->Lignes(), (std::vector<std::string>{"UNE", "AUTRE"}));
+        EXPECT_FALSE(c.Dessin.isNull());
+        repondeur.Reponses = {ReponseMessage::Oui};
+        c.close();
+        conteneur.reset();
+    }
+    EXPECT_EQ(LireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", {}), (Grilles() / "a.QVK").string());
+
+    // A later start reloads the grid kept, whatever the first of the list.
+    EcrireGrille(Grilles() / "0", Exemple("0"));
+    repondeur.Boites.clear();
+    TConteneur& c = Ouvrir(false);
+    EXPECT_TRUE(repondeur.Boites.empty());
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Alpha"));
+}
+
+TEST_F(Librairie, LePremierDemarrageSansGrilleLeSignale)
+{
+    std::filesystem::remove(Dossier() / "Lexivane 96.INI");
+    TConteneur& c = Ouvrir(false);
+    EXPECT_EQ(repondeur.Textes(), QStringList{"Cette grille n'existe pas."});
+    EXPECT_TRUE(c.Dessin.isNull());
+}
+
+// A program folder and a grid named in any way: the path kept under "Fichier"
+// reads back as the same bytes, and the library grid is loaded without being
+// taken for a grid from elsewhere.
+struct CasNoms {
+    const char* nom;
+    std::string dossier;  // the program folder
+    std::string grille;   // the grid's base name
+};
+
+class NomsDeFichiers : public Librairie, public ::testing::WithParamInterface<CasNoms> {};
+
+TEST_P(NomsDeFichiers, LaGrilleChoisieRevientAuDemarrageSuivant)
+{
+    const std::filesystem::path programme = Dossier() / GetParam().dossier;
+    std::filesystem::create_directories(programme / "GRILLES");
+    std::filesystem::copy_file(Dossier() / "Lexivane 96.INI", programme / "Lexivane 96.INI");
+    DefinirDossierProgramme(programme);
+    const std::filesystem::path base = programme / "GRILLES" / GetParam().grille;
+    EcrireGrille(base, Exemple("Noms"));
+    {
+        TConteneur& c = Ouvrir();
+        Choisir(c, 0);
+        EXPECT_TRUE(repondeur.Boites.empty()) << repondeur.Textes().join(" | ").toStdString();
+        EXPECT_EQ(c.Cases->Lignes(), Exemple("").Cases);
+        repondeur.Reponses = {ReponseMessage::Oui};
+        c.close();
+        conteneur.reset();
+    }
+    const std::string ini = LireTexte(programme / "Lexivane 96.INI");
+    EXPECT_NE(ini.find("\r\nFichier=" + base.string() + ".QVK\r\n"), std::string::npos) << ini;
+
+    repondeur.Boites.clear();
+    TConteneur& c = Ouvrir(false);
+    EXPECT_TRUE(repondeur.Boites.empty()) << repondeur.Textes().join(" | ").toStdString();
+    EXPECT_EQ(c.Cases->Lignes(), Exemple("").Cases);
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Noms"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, NomsDeFichiers, ::testing::Values(
+    CasNoms{"HorsPage1252", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x98\x83", "\xE2\x98\x83 \xC5\x81" "a grille"},
+    CasNoms{"Latin1", "Caf\xE9 cr\xE8me", "caf\xE9"},
+    CasNoms{"DeuxPoints", "C:", "10:30 C:grille"},
+    CasNoms{"BlancsEtGuillemets", " \"dossier\" ", "'grille' "}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 } // namespace lexivane::test

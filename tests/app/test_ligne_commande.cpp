@@ -223,6 +223,80 @@ TEST_F(LigneCommandeTest, GrilleDeCinquanteSurCinquanteAcceptee)
     EXPECT_NE(e.sortie.find("Non trouv\xC3\xA9 : B\n"), std::string::npos);
 }
 
+// A 50-letter UTF-8 row holds more than 50 bytes, and one Enter too many after
+// the fiftieth row makes no row.
+TEST_F(LigneCommandeTest, CinquanteLettresAccentueesEtUneLigneVideEnTrop)
+{
+    std::string lettres;
+    for (int i = 0; i < 50; ++i)
+        lettres += "\xC3\x89" + std::string(48, 'A') + "\xC5\x92\n";
+    const Execution e = Resoudre(Grille(lettres + "\n", "\xC3\x89" "A\n"));
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_NE(e.sortie.find("Trouv\xC3\xA9 : \xC3\x89" "A 1 1 1 2 1\n"), std::string::npos) << e.sortie;
+}
+
+// The same grid and list typed in code page 1252, in UTF-8 and in UTF-8 with
+// a byte-order mark give the same result.
+struct CasCodage {
+    const char* nom;
+    std::string lettres;
+    std::string mots;
+    std::string liste;  // for --mots
+    std::string description;
+};
+
+class LigneCommandeCodages : public LigneCommandeTest, public ::testing::WithParamInterface<CasCodage> {};
+
+TEST_P(LigneCommandeCodages, MemeResultat)
+{
+    const CasCodage& cas = GetParam();
+    const std::string grille = Grille(cas.lettres, cas.mots, cas.description);
+    Fichier("liste.txt", cas.liste);
+    const std::string attendu = "Grille : L'\xC3\xA9t\xC3\xA9\n"
+                                "Enigme : \xC3\x80" "BCD\n"
+                                "Trouv\xC3\xA9 : \xC3\x89T\xC3\x89 1 1 1 3 1\n"
+                                "Trouv\xC3\xA9 : \xC3\x89T\xC3\x89 1 1 1 3 1\n"
+                                "Trouv\xC3\xA9 : \xC5\x92UF 1 1 2 3 2\n"
+                                "Trouv\xC3\xA9 : \xC3\x89\xC5\x92\xC3\x80 2 1 1 1 3\n"
+                                "Marques :\n"
+                                "2440\n"
+                                "2110\n"
+                                "2000\n"
+                                "Lettres restantes : S\xE2\x82\xAC" "BCD.\n";
+    Execution e = Resoudre(grille);
+    EXPECT_EQ(e.erreurs, "");
+    EXPECT_EQ(e.sortie, attendu);
+    e = Resoudre(grille, {QStringLiteral("--mots"), QString::fromStdString(dossier + "liste.txt")});
+    EXPECT_EQ(e.erreurs, "");
+    EXPECT_EQ(e.sortie, attendu);
+}
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(Cas, LigneCommandeCodages, ::testing::Values(
+    CasCodage{"Cp1252", "\xC9T\xC9S\r\n\x8C" "UF\x80\r\n\xC0" "BCD\r\n", "\xC9T\xC9\r\n\x8C" "UF\r\n\xC9\x8C\xC0\r\n",
+              "\xC9T\xC9\r\n\x8C" "UF\r\n\xC9\x8C\xC0\r\n", "[Grille]\r\nNomLong=L'\xE9t\xE9\r\nEnigme=\xC0" "BCD\r\n"},
+    CasCodage{"Utf8", "\xC3\x89T\xC3\x89S\n\xC5\x92UF\xE2\x82\xAC\n\xC3\x80" "BCD\n",
+              "\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xC3\x89\xC5\x92\xC3\x80\n", "\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xC3\x89\xC5\x92\xC3\x80\n",
+              "[Grille]\nNomLong=L'\xC3\xA9t\xC3\xA9\nEnigme=\xC3\x80" "BCD\n"},
+    CasCodage{"Utf8AvecMarque", Bom + "\xC3\x89T\xC3\x89S\n\xC5\x92UF\xE2\x82\xAC\n\xC3\x80" "BCD\n",
+              Bom + "\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xC3\x89\xC5\x92\xC3\x80\n",
+              Bom + "\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xC3\x89\xC5\x92\xC3\x80\n",
+              Bom + "[Grille]\nNomLong=L'\xC3\xA9t\xC3\xA9\nEnigme=\xC3\x80" "BCD\n"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(LigneCommandeTest, UnCaractereHorsDeLaPageDeCodeDansLaListe)
+{
+    const std::string grille = Grille(Exemple, "CHAT\r\n");
+    Fichier("liste.txt", "CHAT\nBONHOMME \xE2\x98\x83\n");
+    const Execution e = Resoudre(grille, {QStringLiteral("--mots"), QString::fromStdString(dossier + "liste.txt")});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_EQ(e.erreurs, "Le fichier " + dossier + "liste.txt contient \xC3\xA0 la ligne 2 le caract\xC3\xA8re \xC2\xAB "
+                         "\xE2\x98\x83 \xC2\xBB (U+2603) qu'une grille ne peut pas contenir : seuls les caract\xC3\xA8res "
+                         "de la page de code 1252 y ont place.\n");
+}
+
 TEST_F(LigneCommandeTest, ListeDeMotsAbsente)
 {
     const Execution e = Resoudre(Grille(Exemple, "CHAT\r\n"),
