@@ -3,11 +3,14 @@
 #include "engine/Erreur.h"
 #include "engine/Identite.h"
 #include "engine/Lignes.h"
+#include "engine/Traitement.h"
 #include "library/CheminGrille.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DecodageTexte.h"
+#include "platform/core/EnsembleFichiers.h"
 #include "platform/core/EnumerationFichiers.h"
 #include "platform/core/FichierOctets.h"
+#include "platform/core/LectureBornee.h"
 #include "platform/core/Profil.h"
 
 #include <optional>
@@ -43,6 +46,60 @@ std::string Texte(const TexteDecode& decode)
     if (!decode.Erreur.empty())
         throw Erreur(decode.Erreur);
     return decode.Texte;
+}
+
+// A letters file is at most 50 rows (empty lines after the last row make
+// none), the first line of at most 50 characters (4 bytes each at most in
+// UTF-8); what follows the 50th column is never part of the grid. Reading
+// stops as soon as the file can no longer be a grid.
+constexpr std::size_t OctetsMaxPremiereLigne = 4 * std::size_t(TailleMaxGrille);
+constexpr std::size_t OctetsMaxLettres = 1 << 20;
+// Far beyond any word list a puzzle has, and still a bounded memory.
+constexpr std::size_t LignesMaxMots = 2'000'000;
+constexpr std::size_t OctetsMaxMots = 32 << 20;
+
+std::vector<std::string> LignesDecodees(const Lecture& lecture, const std::filesystem::path& fichier)
+{
+    if (lecture.Etat != EtatLecture::Lu)
+        throw Erreur("Ne peut ouvrir le fichier " + fichier.string());
+    return DecouperLignes(Texte(DecoderTexte(lecture.Octets, fichier.string())));
+}
+
+// `lu` holds the content of `fichier` (a committed draft may stand in for it).
+std::vector<std::string> LireLettres(const std::filesystem::path& lu, const std::filesystem::path& fichier)
+{
+    CompteurLignes compteur;
+    const Lecture lecture = LireFichierBorne(lu, OctetsMaxLettres, [&](std::string_view morceau) {
+        compteur.Ajouter(morceau);
+        return compteur.LignesJusquALaDerniereNonVide() <= std::size_t(TailleMaxGrille)
+            && compteur.LongueurPremiereLigne() <= OctetsMaxPremiereLigne;
+    });
+    if (lecture.Etat == EtatLecture::TropGrand)
+        throw Erreur(TexteGrilleTropGrande);
+    std::vector<std::string> lignes = LignesDecodees(lecture, fichier);
+    VerifierTailleGrille(lignes);
+    return lignes;
+}
+
+std::vector<std::string> LireMots(const std::filesystem::path& lu, const std::filesystem::path& fichier)
+{
+    CompteurLignes compteur;
+    const Lecture lecture = LireFichierBorne(lu, OctetsMaxMots, [&](std::string_view morceau) {
+        compteur.Ajouter(morceau);
+        return compteur.Lignes() <= LignesMaxMots;
+    });
+    if (lecture.Etat == EtatLecture::TropGrand)
+        throw Erreur("Le fichier " + fichier.string() + " est trop grand pour une liste de mots.");
+    return LignesDecodees(lecture, fichier);
+}
+
+// Saves and loads of a grid take turns, and finish an interrupted save,
+// through this hidden journal beside its files.
+EnsembleFichiers OuvrirGrille(const std::string& base, const std::filesystem::path (&fichiers)[3])
+{
+    const std::filesystem::path chemin(base);
+    return EnsembleFichiers(chemin.parent_path() / ("." + chemin.filename().string() + ".remplacement"),
+                            {fichiers[0], fichiers[1], fichiers[2]});
 }
 
 std::string TexteDeLignes(const std::vector<std::string>& lignes)
@@ -87,36 +144,26 @@ std::optional<std::string> DescriptionMiseAJour(const std::filesystem::path& des
 void EcrireGrille(const std::filesystem::path& base, const Grille& grille)
 {
     const std::string b = base.string();
-    const std::filesystem::path description = FichierDe(b, ExtensionDescription);
-    const std::filesystem::path lettres = FichierDe(b, ExtensionLettres);
-    const std::filesystem::path mots = FichierDe(b, ExtensionMots);
+    const std::filesystem::path fichiers[3] = {
+        FichierDe(b, ExtensionDescription), FichierDe(b, ExtensionLettres), FichierDe(b, ExtensionMots),
+    };
     const std::string erreurs[] = {
-        "Ne peut écrire dans " + description.string(),
-        "Ne peut créer le fichier " + lettres.string(),
-        "Ne peut créer le fichier " + mots.string(),
+        "Ne peut écrire dans " + fichiers[0].string(),
+        "Ne peut créer le fichier " + fichiers[1].string(),
+        "Ne peut créer le fichier " + fichiers[2].string(),
     };
 
-    RemplacementFichier fichiers[] = {RemplacementFichier(description), RemplacementFichier(lettres),
-                                      RemplacementFichier(mots)};
-    const std::optional<std::string> contenus[] = {
-        DescriptionMiseAJour(description, grille), TexteDeLignes(grille.Cases), TexteDeLignes(grille.TousMots),
-    };
-    // A draft not put in place is removed, so an error here leaves every old
-    // file as it was.
-    for (int i = 0; i < 3; ++i)
-        if (!contenus[i] || !fichiers[i].Preparer(*contenus[i]))
-            throw Erreur(erreurs[i]);
-    for (int i = 0; i < 3; ++i)
-        if (!fichiers[i].Valider())
-            throw Erreur(erreurs[i]);
+    EnsembleFichiers ensemble = OuvrirGrille(b, fichiers);
+    const std::optional<std::string> description = DescriptionMiseAJour(ensemble.Actuel(0), grille);
+    if (!description)
+        throw Erreur(erreurs[0]);
+    if (const auto echec = ensemble.Remplacer({*description, TexteDeLignes(grille.Cases), TexteDeLignes(grille.TousMots)}))
+        throw Erreur(erreurs[*echec]);
 }
 
 std::vector<std::string> LireLignesFichier(const std::filesystem::path& fichier)
 {
-    const auto texte = LireTexte(fichier);
-    if (!texte)
-        throw Erreur("Ne peut ouvrir le fichier " + fichier.string());
-    return DecouperLignes(Texte(*texte));
+    return LireMots(fichier, fichier);
 }
 
 std::string LireNomLong(const std::filesystem::path& description, const std::string& defaut)
@@ -128,10 +175,14 @@ std::string LireNomLong(const std::filesystem::path& description, const std::str
 Grille LireGrille(const std::filesystem::path& nom)
 {
     const std::string base = BaseGrille(nom.string());
+    const std::filesystem::path fichiers[3] = {
+        FichierDe(base, ExtensionDescription), FichierDe(base, ExtensionLettres), FichierDe(base, ExtensionMots),
+    };
+    const EnsembleFichiers ensemble = OuvrirGrille(base, fichiers);
     Grille grille;
-    grille.Cases = LireLignesFichier(FichierDe(base, ExtensionLettres));
-    grille.TousMots = LireLignesFichier(FichierDe(base, ExtensionMots));
-    const auto description = LireTexte(FichierDe(base, ExtensionDescription));
+    grille.Cases = LireLettres(ensemble.Actuel(1), fichiers[1]);
+    grille.TousMots = LireMots(ensemble.Actuel(2), fichiers[2]);
+    const auto description = LireTexte(ensemble.Actuel(0));
     const std::string texte = description ? Texte(*description) : std::string();
     grille.NomLong = LireChaineTexteProfil(texte, SectionGrille, "NomLong", NomLongParDefaut);
     grille.Enigme = LireChaineTexteProfil(texte, SectionGrille, "Enigme", EnigmeParDefaut);

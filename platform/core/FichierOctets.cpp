@@ -1,7 +1,10 @@
 #include "platform/core/FichierOctets.h"
 
+#include "platform/core/LectureBornee.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,8 +32,68 @@ bool EcrireEtFermer(int fd, std::string_view contenu)
     return ::close(fd) == 0 && ecrit;
 }
 
-// A link is replaced through its target, not turned into a file.
-std::filesystem::path Cible(const std::filesystem::path& fichier)
+// A draft is written under an exclusive lock, held until it is closed: a
+// draft nobody holds was left by a process that died, and is replaced; one
+// that another process is writing is left alone.
+int OuvrirBrouillon(const std::filesystem::path& brouillon)
+{
+    for (int essai = 0; essai < 3; ++essai) {
+        const int fd = ::open(brouillon.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return fd;
+            ::close(fd);
+            return -1;
+        }
+        if (errno != EEXIST)
+            return -1;
+        const int ancien = ::open(brouillon.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const bool abandonne = ancien < 0 || ::flock(ancien, LOCK_EX | LOCK_NB) == 0;
+        if (ancien >= 0)
+            ::close(ancien);
+        if (!abandonne || ::unlink(brouillon.c_str()) != 0) {
+            errno = EEXIST;
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// In place, the old content is lost once the first byte is written: the room
+// for the new one is reserved first, so a full disk fails before that.
+bool EcrireSurPlace(const std::filesystem::path& fichier, std::string_view contenu)
+{
+    // Read access too: where the file system cannot reserve room itself, the
+    // C library does it by reading and writing each block.
+    int fd = ::open(fichier.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(fichier.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (!contenu.empty() && ::posix_fallocate(fd, 0, off_t(contenu.size())) != 0) {
+        ::close(fd);
+        return false;
+    }
+    const bool ecrit = EcrireTout(fd, contenu) && ::ftruncate(fd, off_t(contenu.size())) == 0;
+    return EcrireEtFermer(fd, {}) && ecrit;
+}
+
+} // namespace
+
+std::optional<std::string> LireOctetsFichier(const std::filesystem::path& fichier)
+{
+    Lecture lecture = LireFichierBorne(fichier, TailleMaxPetitFichier);
+    if (lecture.Etat != EtatLecture::Lu)
+        return std::nullopt;
+    return std::move(lecture.Octets);
+}
+
+std::filesystem::path Brouillon(const std::filesystem::path& fichier)
+{
+    return fichier.parent_path() / ("." + fichier.filename().string() + ".brouillon");
+}
+
+std::filesystem::path CibleEcriture(const std::filesystem::path& fichier)
 {
     std::error_code erreur;
     if (!std::filesystem::is_symlink(fichier, erreur))
@@ -39,32 +102,7 @@ std::filesystem::path Cible(const std::filesystem::path& fichier)
     return erreur ? fichier : cible;
 }
 
-} // namespace
-
-std::optional<std::string> LireOctetsFichier(const std::filesystem::path& fichier)
-{
-    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string contenu;
-    char tampon[65536];
-    for (;;) {
-        const ssize_t lu = ::read(fd, tampon, sizeof tampon);
-        if (lu < 0 && errno == EINTR)
-            continue;
-        if (lu < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (lu == 0)
-            break;
-        contenu.append(tampon, std::size_t(lu));
-    }
-    ::close(fd);
-    return contenu;
-}
-
-RemplacementFichier::RemplacementFichier(std::filesystem::path fichier) : fichier_(Cible(fichier)) {}
+RemplacementFichier::RemplacementFichier(std::filesystem::path fichier) : fichier_(CibleEcriture(fichier)) {}
 
 RemplacementFichier::~RemplacementFichier()
 {
@@ -80,15 +118,8 @@ bool RemplacementFichier::Preparer(std::string_view contenu)
     // write before anything changes.
     if (existe && !S_ISREG(ancien.st_mode))
         return false;
-    int fd = -1;
-    std::filesystem::path brouillon;
-    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        brouillon = fichier_;
-        brouillon += "." + std::to_string(::getpid()) + "-" + std::to_string(essai) + ".brouillon";
-        fd = ::open(brouillon.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const std::filesystem::path brouillon = Brouillon(fichier_);
+    const int fd = OuvrirBrouillon(brouillon);
     if (fd < 0) {
         // The folder takes no new file: an existing file we may write is
         // rewritten in place when the other files are ready too.
@@ -113,14 +144,24 @@ bool RemplacementFichier::Valider()
     if (!pret_)
         return false;
     pret_ = false;
-    if (brouillon_.empty()) {
-        const int fd = ::open(fichier_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        return fd >= 0 && EcrireEtFermer(fd, surPlace_);
-    }
+    if (brouillon_.empty())
+        return EcrireSurPlace(fichier_, surPlace_);
     if (::rename(brouillon_.c_str(), fichier_.c_str()) != 0)
         return false;
     brouillon_.clear();
+    SynchroniserDossier(fichier_);
     return true;
+}
+
+void SynchroniserDossier(const std::filesystem::path& fichier)
+{
+    const std::filesystem::path dossier = fichier.parent_path().empty() ? "." : fichier.parent_path();
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // Some file systems cannot sync a folder; the rename is done all the same.
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu)

@@ -10,13 +10,27 @@
 
 namespace lexivane {
 
-// The whole content of a file; nothing when it cannot be opened or read.
+// A small file's whole content (at most `TailleMaxPetitFichier` bytes, a
+// regular file only: see LireFichierBorne); nothing when it cannot be opened
+// or read, or is larger.
+constexpr std::size_t TailleMaxPetitFichier = 1 << 20;
 std::optional<std::string> LireOctetsFichier(const std::filesystem::path& fichier);
 
+// The draft that stands beside `fichier` while it is being replaced: a hidden
+// name in the same folder (so the rename is atomic), always the same, so that
+// a draft left by a killed process is found and replaced by the next write.
+std::filesystem::path Brouillon(const std::filesystem::path& fichier);
+// The file a write to `fichier` replaces: a link is replaced through its
+// target, not turned into a file.
+std::filesystem::path CibleEcriture(const std::filesystem::path& fichier);
+
 // A file's new content, written in a draft beside it and put in its place
-// only when every step succeeded, so a failure leaves the old file as it was.
+// only when every step succeeded (each write, sync, close, rename checked),
+// so a failure leaves the old file as it was. QSaveFile is not used: in Qt
+// 6.4 its commit() can report success after its final flush failed.
 // A folder that refuses new files still lets an existing writable file be
-// rewritten: the content is then written in place.
+// rewritten: the content is then written in place, into room reserved first,
+// so that a full disk still leaves the old content.
 class RemplacementFichier {
 public:
     explicit RemplacementFichier(std::filesystem::path fichier);
@@ -29,12 +43,21 @@ public:
     // Renames the draft over the file, or writes the content in place.
     bool Valider();
 
+    // The draft written by Preparer; empty when the content goes in place.
+    const std::filesystem::path& CheminBrouillon() const { return brouillon_; }
+    const std::filesystem::path& Fichier() const { return fichier_; }
+    // Keeps the draft at destruction: another record still needs it.
+    void Conserver() { brouillon_.clear(); }
+
 private:
     std::filesystem::path fichier_;
     std::filesystem::path brouillon_;
     std::string surPlace_;
     bool pret_ = false;
 };
+
+// Syncs the folder of `fichier`, so that a rename or a removal in it lasts.
+void SynchroniserDossier(const std::filesystem::path& fichier);
 
 // Writes a whole file through a RemplacementFichier.
 bool RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu);

@@ -223,8 +223,13 @@ std::string ProfilAvecCle(std::string texte, const std::string& section, const s
 bool EcrireChaineProfil(const std::filesystem::path& fichier, const std::string& section,
                         const std::string& cle, const std::string& valeur)
 {
-    return RemplacerFichier(fichier,
-                            ProfilAvecCle(LireOctetsFichier(fichier).value_or(std::string()), section, cle, valeur));
+    // A file that exists but cannot be read whole (no right to read it, too
+    // large for a profile) is not replaced by one key.
+    std::optional<std::string> texte = LireOctetsFichier(fichier);
+    std::error_code erreur;
+    if (!texte && (std::filesystem::exists(fichier, erreur) || erreur))
+        return false;
+    return RemplacerFichier(fichier, ProfilAvecCle(std::move(texte).value_or(std::string()), section, cle, valeur));
 }
 
 bool EcrireEntierProfil(const std::filesystem::path& fichier, const std::string& section,

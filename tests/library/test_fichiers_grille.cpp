@@ -1,5 +1,6 @@
 #include "DossierTest.h"
 #include "engine/Erreur.h"
+#include "engine/Traitement.h"
 #include "library/FichiersGrille.h"
 #include "support/DossierFerme.h"
 
@@ -320,20 +321,26 @@ TEST_F(FichiersGrille, FichiersDeToutContenuSeLisentSansPlanter)
     struct Cas {
         std::string contenu;
         std::size_t lignes;
+        bool grillePossible;  // else the letters file is refused for its size
     };
-    for (const Cas& cas : {Cas{octets, 3}, Cas{longue, 1}, Cas{std::string(100'000, '\r'), 100'000},
-                           Cas{std::string(100'000, '\0'), 1}}) {
-        EcrireOctets(base + ".QVT", cas.contenu);
+    for (const Cas& cas : {Cas{octets, 3, true}, Cas{longue, 1, false}, Cas{std::string(100'000, '\r'), 100'000, true},
+                           Cas{std::string(100'000, '\0'), 1, false}}) {
+        EcrireOctets(base + ".QVT", cas.grillePossible ? cas.contenu : "AB\r\n");
         EcrireOctets(base + ".QVM", cas.contenu);
         EcrireOctets(base + ".QVK", "[Grille]\r\nNomLong=" + cas.contenu);
         const Grille relue = LireGrille(base);
-        EXPECT_EQ(relue.Cases.size(), cas.lignes);
-        EXPECT_EQ(relue.TousMots, relue.Cases);
+        EXPECT_EQ(relue.TousMots.size(), cas.lignes);
+        if (cas.grillePossible) {
+            EXPECT_EQ(relue.TousMots, relue.Cases);
+        }
         EXPECT_LE(relue.NomLong.size(), 1023u);
+        EcrireOctets(base + ".QVT", cas.contenu);
+        if (!cas.grillePossible) {
+            EXPECT_EQ(MessageDe([&] { LireGrille(base); }), TexteGrilleTropGrande);
+        }
     }
-    EXPECT_EQ(LireGrille(base + ".QVT").Cases[0].size(), 100'000u);
-    EcrireOctets(base + ".QVT", longue);
-    EXPECT_EQ(LireGrille(base).Cases[0], longue);
+    EcrireOctets(base + ".QVT", "AB\r\n");
+    EXPECT_EQ(LireGrille(base + ".QVM").TousMots[0].size(), 100'000u);
 }
 
 } // namespace
