@@ -67,10 +67,8 @@ TEST_F(ImprimerEnLigneDeCommande, LaFeuilleVaALaFileParDefautOuALaFileNommee)
     const essai::Encre papier = essai::EncrePdf(imprime);
     const essai::Encre reference = essai::EncrePdf(pdf);
     ASSERT_GT(reference.Pixels, 1000);
-    EXPECT_NEAR(papier.Zone.left(), reference.Zone.left(), 3);
-    EXPECT_NEAR(papier.Zone.top(), reference.Zone.top(), 3);
-    EXPECT_NEAR(papier.Zone.right(), reference.Zone.right(), 3);
-    EXPECT_NEAR(papier.Zone.bottom(), reference.Zone.bottom(), 3);
+    EXPECT_TRUE(essai::MemePlace(papier, reference, 3))
+        << essai::Decrire(papier) << " / " << essai::Decrire(reference);
 
     const Execution nommee = Resoudre({QStringLiteral("--imprimer"), QStringLiteral("atelier")});
     EXPECT_EQ(nommee.statut, 0) << nommee.erreurs;
@@ -111,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRefus{"FileArretee", "arretee",
                                "L'imprimante \xC2\xAB arretee \xC2\xBB est arr\xC3\xAAt\xC3\xA9" "e."}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(ImprimerEnLigneDeCommande, UnPdfImpossibleAEcrireNeDitQueLeMessageDuProgramme)
+{
+    const QString pdf = dossier.filePath(QStringLiteral("absent/feuille.pdf"));
+    const Execution e = Resoudre({QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(e.statut, 1);
+    // Nothing of Qt's "QPainter::begin(): Returned false".
+    EXPECT_EQ(e.erreurs, "L'impression n'a pas pu commencer. (\xC2\xAB " + pdf.toStdString() + " \xC2\xBB)\n");
+}
 
 TEST_F(ImprimerEnLigneDeCommande, DeuxFoisImprimerEstUnMauvaisUsage)
 {

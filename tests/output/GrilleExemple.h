@@ -4,6 +4,7 @@
 #include "engine/Lignes.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
+#include "output/Impression.h"
 
 #include <functional>
 #include <string>
@@ -45,6 +46,19 @@ inline void Rechercher(const std::vector<std::string>& cases, const std::vector<
     options.Doublons = doublons;
     Traitement(LeModele(), cases, nbLignesTousMots == 0 ? mots.size() : nbLignesTousMots, options,
                environnement);
+}
+
+// What the main window's editors hold when a sheet of `mots` is printed
+// after a search of them: a mystery word and the caption "CD" was left.
+inline SourceImpression SourceFeuille(const std::vector<std::string>& mots)
+{
+    SourceImpression s;
+    s.GrilleVide = false;
+    s.TousMots = mots;
+    s.MotsRechercheVide = false;
+    s.Enigme = "ENIGME";
+    s.LegendeReste = "Lettres restantes : CD.";
+    return s;
 }
 
 } // namespace lexivane::essai

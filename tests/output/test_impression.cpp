@@ -77,15 +77,9 @@ protected:
         essai::RemettreAZero();
     }
 
-    SourceImpression Source(const std::vector<std::string>& tousMots = Mots) const
+    static SourceImpression Source(const std::vector<std::string>& tousMots = Mots)
     {
-        SourceImpression s;
-        s.GrilleVide = false;
-        s.TousMots = tousMots;
-        s.MotsRechercheVide = false;
-        s.Enigme = "ENIGME";
-        s.LegendeReste = "Lettres restantes : CD.";
-        return s;
+        return essai::SourceFeuille(tousMots);
     }
     QString Fichier(const char* nom) const { return dossier.filePath(QString::fromLatin1(nom)); }
 

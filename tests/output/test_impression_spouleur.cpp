@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace lexivane {
 namespace {
 
@@ -55,16 +57,7 @@ protected:
         essai::RemettreAZero();
     }
 
-    SourceImpression Source(const std::vector<std::string>& mots) const
-    {
-        SourceImpression s;
-        s.GrilleVide = false;
-        s.TousMots = mots;
-        s.MotsRechercheVide = false;
-        s.Enigme = "ENIGME";
-        s.LegendeReste = "Lettres restantes : XYZ.";
-        return s;
-    }
+    static SourceImpression Source(const std::vector<std::string>& mots) { return essai::SourceFeuille(mots); }
 
     essai::SpouleurPrive spouleur;
     QTemporaryDir dossier;
@@ -102,10 +95,8 @@ TEST_P(MemeFeuille, LaFeuilleDeLaFileEstCelleDuPdf)
     ASSERT_GT(reference.Pixels, 1000);
     // Same size and place on the page, within a few pixels at 100 dpi: not
     // a sheet drawn in the printer's own, much finer, pixels.
-    EXPECT_NEAR(papier.Zone.left(), reference.Zone.left(), 3);
-    EXPECT_NEAR(papier.Zone.top(), reference.Zone.top(), 3);
-    EXPECT_NEAR(papier.Zone.right(), reference.Zone.right(), 3);
-    EXPECT_NEAR(papier.Zone.bottom(), reference.Zone.bottom(), 3);
+    EXPECT_TRUE(essai::MemePlace(papier, reference, 3))
+        << essai::Decrire(papier) << " / " << essai::Decrire(reference);
     EXPECT_NEAR(papier.Pixels, reference.Pixels, reference.Pixels / 50);
 }
 
@@ -136,44 +127,46 @@ void AttendreMemeEtat(const Etat& avant)
     EXPECT_EQ(apres.NbTraites, avant.NbTraites);
 }
 
-TEST_F(ImpressionSpouleur, UneFileArreteeRefuseLaFeuille)
+// The message of the printer's refusal, or "acceptée".
+std::string Refus(const std::function<void()>& impression)
 {
-    essai::Rechercher(essai::CasesExemple, essai::MotsExemple, recherche);
-    const std::unique_ptr<Imprimante> file = Imprimante::File(QStringLiteral("feuilles"));
-    ASSERT_TRUE(spouleur.ArreterFile(QStringLiteral("feuilles")));
-    const Etat avant = EtatActuel();
     try {
-        ImprimerGrille(Source(essai::MotsExemple), bande, *file);
-        ADD_FAILURE() << "une file arrêtée a pris la feuille";
+        impression();
     } catch (const ErreurImprimante& e) {
-        EXPECT_STREQ(e.what(), "L'imprimante « feuilles » est arrêtée.");
+        return e.what();
     }
-    AttendreMemeEtat(avant);
-    EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("feuilles")), 0);
-    // Nor can a stopped queue be named for a new print.
-    EXPECT_THROW(Imprimante::File(QStringLiteral("feuilles")), ErreurImprimante);
+    return "accept\xC3\xA9" "e";
 }
 
-TEST_F(ImpressionSpouleur, UneFileDisparueRefuseLaFeuille)
+struct CasRefus {
+    const char* nom;
+    bool (essai::SpouleurPrive::*panne)(const QString&);
+    const char* message;
+};
+
+class FileRefusee : public ImpressionSpouleur, public ::testing::WithParamInterface<CasRefus> {};
+
+// The queue was there when the printer was chosen, and is no longer fit.
+TEST_P(FileRefusee, LaFeuilleEstRefuseeEtRienNeChange)
 {
     essai::Rechercher(essai::CasesExemple, essai::MotsExemple, recherche);
     const std::unique_ptr<Imprimante> file = Imprimante::File(QStringLiteral("feuilles"));
-    ASSERT_TRUE(spouleur.SupprimerFile(QStringLiteral("feuilles")));
+    ASSERT_TRUE((spouleur.*GetParam().panne)(QStringLiteral("feuilles")));
     const Etat avant = EtatActuel();
-    try {
-        ImprimerGrille(Source(essai::MotsExemple), bande, *file);
-        ADD_FAILURE() << "une file disparue a pris la feuille";
-    } catch (const ErreurImprimante& e) {
-        EXPECT_STREQ(e.what(), "L'imprimante « feuilles » n'existe pas.");
-    }
+    EXPECT_EQ(Refus([&] { ImprimerGrille(Source(essai::MotsExemple), bande, *file); }), GetParam().message);
     AttendreMemeEtat(avant);
-    try {
-        Imprimante::File(QStringLiteral("absente"));
-        ADD_FAILURE() << "une file inconnue a été acceptée";
-    } catch (const ErreurImprimante& e) {
-        EXPECT_STREQ(e.what(), "L'imprimante « absente » n'existe pas.");
-    }
+    EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("feuilles")), 0);
+    // Nor can the queue be named for a new print.
+    EXPECT_EQ(Refus([] { Imprimante::File(QStringLiteral("feuilles")); }), GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FileRefusee,
+    ::testing::Values(CasRefus{"Arretee", &essai::SpouleurPrive::ArreterFile,
+                               "L'imprimante \xC2\xAB feuilles \xC2\xBB est arr\xC3\xAAt\xC3\xA9" "e."},
+                      CasRefus{"Disparue", &essai::SpouleurPrive::SupprimerFile,
+                               "L'imprimante \xC2\xAB feuilles \xC2\xBB n'existe pas."}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(ImpressionSpouleur, LaFileParDefautRecoitLaFeuilleDeLImprimanteDuSysteme)
 {

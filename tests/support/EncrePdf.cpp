@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace lexivane::essai {
 
 Encre EncrePdf(const QString& pdf)
@@ -22,6 +24,20 @@ Encre EncrePdf(const QString& pdf)
                 ++encre.Pixels;
             }
     return encre;
+}
+
+bool MemePlace(const Encre& a, const Encre& b, int ecart)
+{
+    const auto proches = [ecart](int u, int v) { return std::abs(u - v) <= ecart; };
+    return proches(a.Zone.left(), b.Zone.left()) && proches(a.Zone.top(), b.Zone.top())
+        && proches(a.Zone.right(), b.Zone.right()) && proches(a.Zone.bottom(), b.Zone.bottom());
+}
+
+std::string Decrire(const Encre& encre)
+{
+    return std::to_string(encre.Zone.left()) + "," + std::to_string(encre.Zone.top()) + " "
+         + std::to_string(encre.Zone.width()) + " x " + std::to_string(encre.Zone.height()) + ", "
+         + std::to_string(encre.Pixels) + " pixels";
 }
 
 } // namespace lexivane::essai

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+
 namespace lexivane::essai {
 
 struct Encre {
@@ -13,5 +15,10 @@ struct Encre {
 };
 
 Encre EncrePdf(const QString& pdf);
+
+// Each edge of the inked box within `ecart` pixels of the other's.
+bool MemePlace(const Encre& a, const Encre& b, int ecart);
+// "x,y largeur x hauteur, n pixels", for a failure's message.
+std::string Decrire(const Encre& encre);
 
 } // namespace lexivane::essai
