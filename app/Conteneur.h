@@ -2,6 +2,7 @@
 // The main window: the top band of editors, options and search buttons over
 // the multiple-document area that holds the solution window. Its handlers
 // carry the names of the controls and events they serve.
+#include "app/CadenceRecherche.h"
 #include "app/MemoLignes.h"
 #include "engine/Traitement.h"
 #include "library/Grille.h"
@@ -183,9 +184,16 @@ private:
     void LegendeReste(const std::string& legende) override;
     void Dessiner() override;
 
+    // Puts on screen what the search last asked the band to show.
+    void PeindreBande();
+
     // The file name the dialog keeps from one use to the next.
     QString nomOuvrir_;
     bool rechercheEnCours_ = false;
+    // While a search runs, the band and the pauses go at this pace; printing
+    // and the rest show the band at once.
+    CadenceRecherche cadence_;
+    bool bandeCadencee_ = false;
     bool dejaMontree_ = false;
 };
 

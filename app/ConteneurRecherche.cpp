@@ -40,8 +40,12 @@ void TConteneur::Traitement(QObject*)
     options.Avertir = Avertir->isChecked();
 
     rechercheEnCours_ = true;
+    bandeCadencee_ = true;
+    cadence_.Commencer();
     ActiverCommandes(false);
     const FinRecherche fin([this] {
+        PeindreBande();
+        bandeCadencee_ = false;
         if (!PAvance->isHidden())
             CacherAvancement();
         rechercheEnCours_ = false;
@@ -77,27 +81,50 @@ void TConteneur::MontrerAvancement()
 
 void TConteneur::CacherAvancement()
 {
+    PeindreBande();
     PAvance->hide();
     fond->show();
 }
 
 void TConteneur::LargeurAvancement(int largeur)
 {
-    Avancement->resize(largeur, Avancement->height());
+    cadence_.bande.largeur = largeur;
+    cadence_.bande.largeurAJour = false;
+    if (!bandeCadencee_)
+        PeindreBande();
 }
 
 void TConteneur::LegendeMot(const std::string& legende)
 {
-    Mot->Legende(DepuisCp1252(legende));
+    cadence_.bande.legende = legende;
+    cadence_.bande.legendeAJour = false;
+    if (!bandeCadencee_)
+        PeindreBande();
+}
+
+void TConteneur::PeindreBande()
+{
+    CadenceRecherche::Bande& bande = cadence_.bande;
+    if (!bande.largeurAJour)
+        Avancement->resize(bande.largeur, Avancement->height());
+    if (!bande.legendeAJour)
+        Mot->Legende(DepuisCp1252(bande.legende));
+    bande.largeurAJour = bande.legendeAJour = true;
 }
 
 void TConteneur::TraiterMessages()
 {
+    if (bandeCadencee_ && !cadence_.MessagesDus())
+        return;
+    if (!bandeCadencee_ || cadence_.BandeDue())
+        PeindreBande();
     QCoreApplication::processEvents();
 }
 
 void TConteneur::Annoncer(const std::string& texte)
 {
+    // The box comes over the band naming the word it announces.
+    PeindreBande();
     BoiteMessage(DepuisCp1252(texte), BoutonsMessage::Ok, IconeMessage::Aucune);
 }
 
@@ -109,6 +136,7 @@ void TConteneur::LegendeReste(const std::string& legende)
 
 void TConteneur::Dessiner()
 {
+    PeindreBande();
     if (!Dessin.isNull())
         Dessin->Dessiner(TousMots->Lignes(), MotsRecherche->Lignes().empty());
 }

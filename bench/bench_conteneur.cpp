@@ -49,7 +49,7 @@ void BM_ToutRechercher50x50(benchmark::State& etat)
         auto fenetre = std::make_unique<TConteneur>();
         fenetre->show();
         QCoreApplication::processEvents();
-        const Grille g = GrilleDeMots(300, 1996);
+        const Grille g = GrilleDeMots(int(etat.range(0)), 1996);
         fenetre->Cases->RemplacerLignes(g.Cases);
         fenetre->TousMots->RemplacerLignes(g.TousMots);
         for (auto _ : etat)
@@ -59,7 +59,8 @@ void BM_ToutRechercher50x50(benchmark::State& etat)
     InstallerAnnexes(nullptr);
     DefinirDossierProgramme({});
 }
-BENCHMARK(BM_ToutRechercher50x50)->Unit(benchmark::kMillisecond);
+// Targets: under 100 ms with 5,000 words, under 300 ms with 20,000.
+BENCHMARK(BM_ToutRechercher50x50)->Arg(5000)->Arg(20000)->ArgName("mots")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lexivane

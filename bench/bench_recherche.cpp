@@ -38,8 +38,9 @@ void BM_RechercheLitterale(benchmark::State& etat)
 }
 
 // Arguments: number of words, "Ignorer doublons." (1 checked, 0 unchecked).
-BENCHMARK(BM_Traitement)->ArgsProduct({{300, 1000}, {1, 0}})->ArgNames({"mots", "doublons"})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RechercheLitterale)->ArgsProduct({{300, 1000}, {1, 0}})->ArgNames({"mots", "doublons"})->Unit(benchmark::kMillisecond);
+// Target: 100,000 words, every occurrence, under 150 ms.
+BENCHMARK(BM_Traitement)->ArgsProduct({{5000, 20000, 100000}, {1, 0}})->ArgNames({"mots", "doublons"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RechercheLitterale)->ArgsProduct({{5000}, {1, 0}})->ArgNames({"mots", "doublons"})->Unit(benchmark::kMillisecond);
 
 void BM_LireGrille(benchmark::State& etat)
 {

@@ -148,23 +148,62 @@ TEST_F(Recherche, LesRecherchesSuivantesReprennentLaSeuleFenetreSolution)
     EXPECT_EQ(c.ClientMDI->subWindowList().size(), 1);
 }
 
-// Counts the events of one kind a widget receives.
+// Counts the events of one kind a widget receives, and looks at the window
+// as each arrives.
 class CompteurEvenements : public QObject {
 public:
     CompteurEvenements(QObject* cible, QEvent::Type type) : type_(type) { cible->installEventFilter(this); }
     int nombre = 0;
+    std::function<void()> aChaque = [] {};
 
 protected:
     bool eventFilter(QObject*, QEvent* evenement) override
     {
-        if (evenement->type() == type_)
+        if (evenement->type() == type_) {
             ++nombre;
+            aChaque();
+        }
         return false;
     }
 
 private:
     QEvent::Type type_;
 };
+
+TEST_F(Recherche, LaBandeSePeintAuRythmeDeLEcranEtNonAChaqueMot)
+{
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, "chat\nabcd\ntest");
+    // S = 222 div (200 + 1) = 1.
+    QString mots;
+    for (int i = 0; i < 200; ++i)
+        mots += QStringLiteral("MOT%1\n").arg(i);
+    c.TousMots->setPlainText(mots);
+    struct Vue {
+        QString legende;
+        int largeur;
+    };
+    std::vector<Vue> vues;
+    CompteurEvenements peintures(c.Mot, QEvent::Paint);
+    peintures.aChaque = [&] { vues.push_back({c.Mot->Legende(), c.Avancement->width()}); };
+    Cliquer(c.Tout);
+
+    // Each time it is painted, the band shows one word and the width reached
+    // with it, or the end; far fewer times than there are words.
+    ASSERT_FALSE(vues.empty());
+    EXPECT_LT(vues.size(), 20u);
+    EXPECT_EQ(vues.front().legende, QStringLiteral("Enregistrement de la grille."));
+    EXPECT_EQ(vues.front().largeur, 4);
+    for (std::size_t n = 1; n < vues.size(); ++n) {
+        if (vues[n].legende == QStringLiteral(" Aucun traitement en cours...")) {
+            EXPECT_EQ(vues[n].largeur, 0);
+            continue;
+        }
+        const int i = vues[n].legende.mid(15).chopped(1).toInt();
+        EXPECT_EQ(vues[n].legende, QStringLiteral(" En cours : MOT%1.").arg(i));
+        EXPECT_EQ(vues[n].largeur, 5 + i);
+    }
+}
 
 TEST_F(Recherche, UneFenetreAuReposNeTravaillePas)
 {
