@@ -10,6 +10,7 @@
 #include "library/FichiersGrille.h"
 #include "platform/core/Cp1252.h"
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -104,12 +105,13 @@ private:
     const Modele& modele_;
 };
 
-std::string Resultat(const Grille& grille, const Modele& m, const EnvironnementSansAffichage& env)
+// Writes the results through the stream's buffer as they are made, so that
+// memory does not grow with the output. False when they were not all written.
+bool EcrireResultat(std::FILE* flux, const Grille& grille, const Modele& m, const EnvironnementSansAffichage& env)
 {
-    std::string sortie;
-    sortie.reserve(4096 + 40 * m.Emplacements.size() + std::size_t(m.NbLignes * (m.NbColonnes + 1)));
-    sortie += "Grille : " + Cp1252VersUtf8(grille.NomLong) + "\n";
-    sortie += "Enigme : " + Cp1252VersUtf8(grille.Enigme) + "\n";
+    const auto ecrire = [flux](std::string_view texte) { std::fwrite(texte.data(), 1, texte.size(), flux); };
+    ecrire("Grille : " + Cp1252VersUtf8(grille.NomLong) + "\n");
+    ecrire("Enigme : " + Cp1252VersUtf8(grille.Enigme) + "\n");
 
     for (std::size_t n = 0; n < env.DebutsMots.size(); ++n) {
         const std::size_t debut = env.DebutsMots[n].first;
@@ -120,23 +122,30 @@ std::string Resultat(const Grille& grille, const Modele& m, const EnvironnementS
             "Trouv\xC3\xA9 : " + Cp1252VersUtf8(m.MotsEnCours[std::size_t(env.DebutsMots[n].second)]);
         for (std::size_t i = debut; i < fin; ++i) {
             const Emplacement& e = m.Emplacements[i];
-            sortie += prefixe;
-            for (const int nombre : {e.Type, e.PremiereColonne, e.PremiereLigne, e.DerniereColonne, e.DerniereLigne})
-                sortie += " " + std::to_string(nombre);
-            sortie += "\n";
+            ecrire(prefixe);
+            char nombres[64];
+            char* p = nombres;
+            for (const int nombre : {e.Type, e.PremiereColonne, e.PremiereLigne, e.DerniereColonne, e.DerniereLigne}) {
+                *p++ = ' ';
+                p = std::to_chars(p, nombres + sizeof nombres, nombre).ptr;
+            }
+            *p++ = '\n';
+            ecrire(std::string_view(nombres, std::size_t(p - nombres)));
         }
     }
     for (const std::string& mot : m.MotsNonTrouves)
-        sortie += "Non trouv\xC3\xA9 : " + Cp1252VersUtf8(mot) + "\n";
+        ecrire("Non trouv\xC3\xA9 : " + Cp1252VersUtf8(mot) + "\n");
 
-    sortie += "Marques :\n";
+    ecrire("Marques :\n");
     for (int r = 1; r <= m.NbLignes; ++r) {
+        std::string ligne;
         for (int c = 1; c <= m.NbColonnes; ++c)
-            sortie.push_back(char('0' + m.Marques[r][c]));
-        sortie.push_back('\n');
+            ligne.push_back(char('0' + m.Marques[r][c]));
+        ligne.push_back('\n');
+        ecrire(ligne);
     }
-    sortie += Cp1252VersUtf8(env.Reste) + "\n";
-    return sortie;
+    ecrire(Cp1252VersUtf8(env.Reste) + "\n");
+    return std::fflush(flux) == 0 && std::ferror(flux) == 0;
 }
 
 int Resoudre(const Arguments& arguments)
@@ -162,8 +171,6 @@ int Resoudre(const Arguments& arguments)
         LesMetriques().AppliquerGrandesLettres(true);
     EnvironnementSansAffichage environnement(modele);
     Traitement(modele, grille.Cases, grille.TousMots.size(), options, environnement);
-    // Taken before drawing: the solution window rewrites some of the lists.
-    const std::string sortie = Resultat(grille, modele, environnement);
 
     // As the solution window shows it: a list chosen empty shows the whole
     // word list unstruck.
@@ -178,7 +185,10 @@ int Resoudre(const Arguments& arguments)
         return 1;
     }
 
-    if (std::fwrite(sortie.data(), 1, sortie.size(), stdout) != sortie.size() || std::fflush(stdout) != 0) {
+    // Drawing rewrites none of what the results show.
+    static char tampon[1 << 16];
+    std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
+    if (!EcrireResultat(stdout, grille, modele, environnement)) {
         std::fputs("Ne peut \xC3\xA9" "crire le r\xC3\xA9sultat.\n", stderr);
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 
 namespace lexivane {
@@ -59,6 +60,9 @@ QString DepuisCp1252(std::string_view octets)
 
 std::string Cp1252VersUtf8(std::string_view octets)
 {
+    // Plain ASCII reads the same in both: the command line writes many words.
+    if (std::all_of(octets.begin(), octets.end(), [](char octet) { return static_cast<unsigned char>(octet) < 0x80; }))
+        return std::string(octets);
     return DepuisCp1252(octets).toStdString();
 }
 
