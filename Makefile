@@ -40,34 +40,34 @@ fuzz: deps
 	$(BUILD)-fuzz/fuzz/fuzz_grille -max_total_time=60 -detect_leaks=1
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-installe
 
 # A self-contained program folder the user can write to (the settings file
 # and the library live beside the program), a launcher on the PATH and a
-# desktop entry. The grids we install are listed with their checksums, so
-# that uninstall removes only those the user has not changed or added.
-.PHONY: install uninstall
+# desktop entry. The program is a release build of its own, stripped (-O2:
+# at -O3 GCC 12 gives false -Wrestrict warnings on string concatenation). The
+# grids we install are listed with their checksums, so that uninstall removes
+# only those the user has not changed or added, three files together.
+.PHONY: install uninstall programme-installe
 DOSSIER_PROGRAMME = $(PREFIX)/share/lexivane96
 LISTE_GRILLES     = $(DOSSIER_PROGRAMME)/.grilles-installees
 LANCEUR           = $(PREFIX)/bin/lexivane96
 ENTREE_BUREAU     = $(PREFIX)/share/applications/lexivane96.desktop
 ICONE_BUREAU      = $(PREFIX)/share/icons/hicolor/32x32/apps/lexivane96.png
 SOURCE_GRILLES   ?= resources/GRILLES
+BUILD_INSTALLE   ?= $(BUILD)-installe
 
-install: all
+programme-installe: deps
+	@test -f $(BUILD_INSTALLE)/CMakeCache.txt || cmake -S . -B $(BUILD_INSTALLE) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(BUILD_INSTALLE) -j $(JOBS) --target lexivane96
+
+install: programme-installe
 	install -d "$(DOSSIER_PROGRAMME)/GRILLES" "$(PREFIX)/bin" "$(PREFIX)/share/applications" \
 	  "$(PREFIX)/share/icons/hicolor/32x32/apps"
-	install -m 755 "$(BUILD)/lexivane96" "$(DOSSIER_PROGRAMME)/lexivane96"
-	install -m 644 "$(BUILD)/Lexivane 96.html" "$(DOSSIER_PROGRAMME)/Lexivane 96.html"
-	@set -e; : > "$(LISTE_GRILLES)"; \
-	for source in "$(SOURCE_GRILLES)"/*; do \
-	  [ -f "$$source" ] || continue; \
-	  nom=$$(basename "$$source"); cible="$(DOSSIER_PROGRAMME)/GRILLES/$$nom"; \
-	  if [ -e "$$cible" ] && ! cmp -s "$$source" "$$cible"; then \
-	    echo "Grille conservée : $$cible"; continue; fi; \
-	  install -m 644 "$$source" "$$cible"; \
-	  echo "$$(sha256sum < "$$cible" | cut -d' ' -f1) $$nom" >> "$(LISTE_GRILLES)"; \
-	done
+	install -s -m 755 "$(BUILD_INSTALLE)/lexivane96" "$(DOSSIER_PROGRAMME)/lexivane96"
+	install -m 644 "resources/aide/Lexivane 96.html" "$(DOSSIER_PROGRAMME)/Lexivane 96.html"
+	./scripts/grilles.sh installer "$(SOURCE_GRILLES)" "$(DOSSIER_PROGRAMME)/GRILLES" "$(LISTE_GRILLES)"
 	printf '#!/bin/sh\nexec "%s" "$$@"\n' "$(DOSSIER_PROGRAMME)/lexivane96" > "$(LANCEUR)"
 	chmod 755 "$(LANCEUR)"
 	install -m 644 resources/images/icone.png "$(ICONE_BUREAU)"
@@ -80,13 +80,6 @@ install: all
 uninstall:
 	rm -f "$(DOSSIER_PROGRAMME)/lexivane96" "$(DOSSIER_PROGRAMME)/Lexivane 96.html" \
 	  "$(LANCEUR)" "$(ENTREE_BUREAU)" "$(ICONE_BUREAU)"
-	@set -e; if [ -f "$(LISTE_GRILLES)" ]; then \
-	  while read -r somme nom; do \
-	    cible="$(DOSSIER_PROGRAMME)/GRILLES/$$nom"; \
-	    [ -f "$$cible" ] || continue; \
-	    if [ "$$(sha256sum < "$$cible" | cut -d' ' -f1)" = "$$somme" ]; then rm -f "$$cible"; \
-	    else echo "Grille modifiée conservée : $$cible"; fi; \
-	  done < "$(LISTE_GRILLES)"; \
-	  rm -f "$(LISTE_GRILLES)"; fi
+	./scripts/grilles.sh desinstaller "$(DOSSIER_PROGRAMME)/GRILLES" "$(LISTE_GRILLES)"
 	-rmdir "$(DOSSIER_PROGRAMME)/GRILLES" "$(DOSSIER_PROGRAMME)" 2>/dev/null || true
 	-@command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$(PREFIX)/share/applications" || true

@@ -142,7 +142,12 @@ std::string ValeurEcrite(std::string_view valeur)
 {
     const bool protegee = !valeur.empty()
         && (Blanc(valeur.front()) || Blanc(valeur.back()) || SansGuillemets(valeur).size() != valeur.size());
-    return protegee ? "\"" + std::string(valeur) + "\"" : std::string(valeur);
+    if (!protegee)
+        return std::string(valeur);
+    std::string entre(1, '"');
+    entre += valeur;
+    entre += '"';
+    return entre;
 }
 
 } // namespace
