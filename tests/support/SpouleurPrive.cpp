@@ -35,6 +35,9 @@ public:
             chemin_ = "/nonexistent/lexivane-cups.sock";
         }
         setenv("CUPS_SERVER", chemin_.c_str(), 1);
+        // A default queue named in the environment would be looked for there.
+        unsetenv("LPDEST");
+        unsetenv("PRINTER");
     }
     ~SocketPrive()
     {
