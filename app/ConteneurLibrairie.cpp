@@ -13,6 +13,7 @@
 #include "platform/fenetres/Fenetre.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QMdiSubWindow>
 
 #include <algorithm>
@@ -54,6 +55,12 @@ bool MemeDossier(const std::string& a, const std::string& b)
     if (!x.isValidUtf8() || !y.isValidUtf8())
         return x == y;
     return QString::fromUtf8(x).toUpper() == QString::fromUtf8(y).toUpper();
+}
+
+// The dialog speaks Qt's file names; the program keeps the file system's bytes.
+QString NomQt(const std::filesystem::path& chemin)
+{
+    return QFile::decodeName(QByteArray::fromStdString(chemin.string()));
 }
 
 const QString FiltreDescriptions = QStringLiteral("Grilles (*.QVK)");
@@ -168,7 +175,7 @@ void TConteneur::ConstruireOuvrir()
 void TConteneur::M_ChargerGrilleClick(QObject*)
 {
     // The description files first: one per grid, named like the grid.
-    Ouvrir->setDirectory(QString::fromStdString(DossierLibrairie().string()));
+    Ouvrir->setDirectory(NomQt(DossierLibrairie()));
     Ouvrir->setNameFilters({FiltreDescriptions, FiltreGrilles});
     Ouvrir->selectNameFilter(FiltreDescriptions);
     Ouvrir->selectFile(QString());
@@ -177,17 +184,17 @@ void TConteneur::M_ChargerGrilleClick(QObject*)
     if (!confirme)
         return;
     nomOuvrir_ = Ouvrir->selectedFiles().constFirst();
-    ChargerGrille(nomOuvrir_.toStdString());
+    ChargerGrille(QFile::encodeName(nomOuvrir_).toStdString());
 }
 
 void TConteneur::M_SauverGrilleClick(QObject*)
 {
-    Ouvrir->setDirectory(QString::fromStdString(DossierLibrairie().string()));
+    Ouvrir->setDirectory(NomQt(DossierLibrairie()));
     Ouvrir->selectFile(nomOuvrir_);
     try {
         if (MontrerOuvrir(*Ouvrir) && !Ouvrir->selectedFiles().isEmpty()) {
             nomOuvrir_ = Ouvrir->selectedFiles().constFirst();
-            const std::string nom = nomOuvrir_.toStdString();
+            const std::string nom = QFile::encodeName(nomOuvrir_).toStdString();
             if (!UnFichierDeLaGrilleExiste(nom)
                 || BoiteMessage(QuestionRemplacer, BoutonsMessage::OuiNon, IconeMessage::Question)
                        == ReponseMessage::Oui)
