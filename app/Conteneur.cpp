@@ -3,6 +3,7 @@
 #include "app/Conteneur.h"
 
 #include "app/Annexes.h"
+#include "app/BornesFenetre.h"
 #include "app/PauseBulles.h"
 #include "app/Reglages.h"
 #include "engine/Modele.h"
@@ -149,9 +150,12 @@ void TConteneur::FormShow()
 
 void TConteneur::LireReglagesAffichage()
 {
-    const PositionFenetre position = LirePositionFenetre();
-    move(position.Gauche, position.Haut);
-    resize(position.Largeur, position.Hauteur);
+    const PositionFenetre p = LirePositionFenetre();
+    const QRect bornes = BornesDansLEcran(p.Gauche, p.Haut, p.Largeur, p.Hauteur,
+                                          EcranDisponiblePour(p.Gauche, p.Haut, p.Largeur, p.Hauteur),
+                                          minimumSize());
+    move(bornes.topLeft());
+    resize(bornes.size());
 }
 
 void TConteneur::resizeEvent(QResizeEvent* evenement)

@@ -3,6 +3,7 @@
 // and save commands, and the grid reloaded at start-up.
 #include "Banc.h"
 
+#include "engine/Traitement.h"
 #include "library/FichiersGrille.h"
 #include "library/Librairie.h"
 #include "platform/core/Profil.h"
@@ -12,7 +13,10 @@
 #include <QMdiSubWindow>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+
+#include <sys/stat.h>
 
 namespace lexivane::test {
 
@@ -217,6 +221,46 @@ TEST_F(Librairie, ChargerUnNomQuiNExistePas)
     c.M_ChargerGrille->trigger();
     EXPECT_EQ(repondeur.Textes(), QStringList{"Cette grille n'existe pas."});
     EXPECT_EQ(Texte(c.Cases), QStringLiteral("GARDE"));
+}
+
+// A letters file that cannot be a grid, or is no file at all, is refused
+// with its message before any editor takes a byte of it.
+TEST_F(Librairie, UneGrilleHostileEstRefuseeAvantLesEditeurs)
+{
+    const std::filesystem::path lettres = Grilles() / "hostile.QVT";
+    struct Cas {
+        std::function<void()> preparer;
+        QString message;
+    };
+    const Cas cas[] = {
+        {[&] { std::ofstream(lettres) << "";
+               std::filesystem::resize_file(lettres, 200u << 20); },  // one line of 200 MB, sparse
+         QString::fromUtf8(TexteGrilleTropGrande)},
+        {[&] {
+             std::ofstream f(lettres);
+             for (int rangee = 0; rangee < 51; ++rangee)
+                 f << "AB\r\n";
+         },
+         QString::fromUtf8(TexteGrilleTropGrande)},
+        {[&] { std::filesystem::create_symlink("/dev/zero", lettres); },
+         QString::fromStdString("Ne peut ouvrir le fichier " + lettres.string())},
+        {[&] { ::mkfifo(lettres.c_str(), 0600); }, QString::fromStdString("Ne peut ouvrir le fichier " + lettres.string())},
+    };
+    TConteneur& c = Ouvrir();
+    for (const Cas& un : cas) {
+        std::filesystem::remove(lettres);
+        std::ofstream(Grilles() / "hostile.QVM") << "A\r\n";
+        std::ofstream(Grilles() / "hostile.QVK") << "[Grille]\r\nNomLong=Hostile\r\n";
+        un.preparer();
+        c.Cases->clear();
+        Taper(c.Cases, "garde");
+        repondeur.Boites.clear();
+        Repondre(c, Grilles() / "hostile.QVK");
+        c.M_ChargerGrille->trigger();
+        EXPECT_EQ(repondeur.Textes(), QStringList{un.message});
+        EXPECT_EQ(Texte(c.Cases), QStringLiteral("GARDE"));
+        EXPECT_TRUE(c.TousMots->Vide());
+    }
 }
 
 TEST_F(Librairie, NouvelleGrilleEffaceToutEtFermeLaSolution)

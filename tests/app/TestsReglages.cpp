@@ -4,6 +4,7 @@
 
 #include "app/Reglages.h"
 #include "platform/core/Profil.h"
+#include "support/PetitDisque.h"
 
 #include <QFile>
 
@@ -133,6 +134,28 @@ TEST_F(Reglages, LEcritureSArreteALaPremiereCleQuiEchoue)
     std::filesystem::remove(Fichier());
     EXPECT_TRUE(EcrireReglages(reglages));
     EXPECT_EQ(LirePositionFenetre(), PositionFenetre{});
+}
+
+// Quitting on a full disk: no key is written and the old file stays whole,
+// byte for byte; a file size limit (ulimit -f) the same.
+TEST_F(Reglages, SurUnDisquePleinLAncienFichierResteEntier)
+{
+    const std::string ancien = "[FeuillePrincPosition]\r\nGauche=5\r\nHaut=6\r\nLargeur=640\r\nHauteur=480\r\n"
+                               "[Grille]\r\nTaille=1\r\nFichier=/grilles/a.QVK\r\n[Autre]\r\n"
+                               + std::string(6000, ';') + "\r\n";
+    ReglagesFin reglages;
+    reglages.Position = PositionFenetre{1, 2, 700, 500};
+    for (const std::size_t pagesLibres : {0u, 1u}) {
+        const bool monte = DansUnPetitDisque(Dossier(), 64 * TaillePage, [&] {
+            Ecrire(ancien);
+            Remplir(Dossier(), pagesLibres);
+            EXPECT_FALSE(EcrireReglages(reglages));
+            EXPECT_EQ(Lire(), ancien);
+            EXPECT_EQ(NomsDans(Dossier()), (std::vector<std::string>{"Lexivane 96.INI", "remplissage"}));
+        });
+        if (!monte)
+            GTEST_SKIP() << "aucun tmpfs ne peut être monté ici (ni root, ni espace de noms utilisateur)";
+    }
 }
 
 } // namespace lexivane::test
