@@ -1,20 +1,29 @@
 #include "app/ExportSolution.h"
 
+#include "app/SortieFichier.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
 #include "output/Dessin.h"
+#include "output/DessinSolution.h"
 #include "output/Impression.h"
+#include "platform/core/FichierOctets.h"
 #include "platform/core/Cp1252.h"
 #include "platform/dessin/Polices.h"
 #include "platform/services/Imprimante.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <cerrno>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lexivane {
 
@@ -62,9 +71,32 @@ QString Chemin(const std::string& cheminUtf8)
     return QString::fromUtf8(cheminUtf8.data(), qsizetype(cheminUtf8.size()));
 }
 
-std::string NonEcrit(const QString& chemin, const QString& raison)
+std::string NonEcrit(const QString& chemin, const std::string& raison)
 {
-    return QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(chemin, raison).toStdString();
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
+        .arg(chemin, QString::fromStdString(raison))
+        .toStdString();
+}
+
+// A larger picture would take more than 256 MB to build and as much again to
+// encode: it is refused rather than made. QPainter draws no further than
+// 32767 pixels on a side.
+constexpr qint64 PixelsMaxImage = qint64(64) << 20;
+constexpr int CoteMaxImage = 32767;
+
+bool ImageTropGrande(const QSize& taille)
+{
+    return taille.width() > CoteMaxImage || taille.height() > CoteMaxImage
+        || qint64(taille.width()) * taille.height() > PixelsMaxImage;
+}
+
+// The file the output replaces, with any reason it cannot be written.
+std::filesystem::path Sortie(const std::string& cheminUtf8, std::string& erreur)
+{
+    const std::filesystem::path fichier = CibleEcriture(std::filesystem::path(cheminUtf8));
+    if (const std::string raison = SortieRefusee(fichier); !raison.empty())
+        erreur = NonEcrit(Chemin(cheminUtf8), raison);
+    return fichier;
 }
 
 } // namespace
@@ -74,15 +106,30 @@ bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>
 {
     if (!PreparerApplication(erreur))
         return false;
+    const std::filesystem::path fichier = Sortie(cheminUtf8, erreur);
+    if (!erreur.empty())
+        return false;
     const GarderModele garde;
     try {
+        if (const QSize taille = TailleSolution(tousMots.size(), motsRechercheVide); ImageTropGrande(taille)) {
+            erreur = QStringLiteral("L'image de la solution serait trop grande (%1 × %2 pixels) : elle n'est pas écrite.")
+                         .arg(taille.width())
+                         .arg(taille.height())
+                         .toStdString();
+            return false;
+        }
         TDessin dessin;
         dessin.LReste->setText(DepuisCp1252(legendeReste));
         dessin.Dessiner(tousMots, motsRechercheVide);
-        const QString chemin = Chemin(cheminUtf8);
-        QImageWriter ecrivain(chemin, "png");
-        if (!ecrivain.write(dessin.ImageAffichee())) {
-            erreur = NonEcrit(chemin, ecrivain.errorString());
+        // Encoded in memory, then written whole or not at all.
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        QImageWriter ecrivain(&tampon, "png");
+        errno = 0;
+        if (!ecrivain.write(dessin.ImageAffichee())
+            || !RemplacerFichier(fichier, std::string_view(png.constData(), std::size_t(png.size())))) {
+            erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
             return false;
         }
     } catch (const std::exception& e) {
@@ -130,8 +177,32 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
                  bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
                  std::string& erreur)
 {
-    const auto ouvrir = [&] { return std::make_unique<Imprimante>(QFileInfo(Chemin(cheminUtf8)).absoluteFilePath()); };
-    return ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur);
+    const std::filesystem::path fichier = Sortie(cheminUtf8, erreur);
+    if (!erreur.empty())
+        return false;
+    // The sheet goes to a draft beside the file, made here so that a folder
+    // that refuses it is reported with the file's own name.
+    const std::filesystem::path brouillon = Brouillon(fichier);
+    const int fd = ::open(brouillon.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
+        return false;
+    }
+    ::close(fd);
+    const auto ouvrir = [&] {
+        return std::make_unique<Imprimante>(QFileInfo(QFile::decodeName(brouillon.c_str())).absoluteFilePath());
+    };
+    bool ecrit = ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur);
+    if (ecrit && !PdfComplet(brouillon)) {
+        erreur = NonEcrit(Chemin(cheminUtf8), "la feuille est incomplète, le disque est sans doute plein");
+        ecrit = false;
+    } else if (ecrit && !PlacerSortie(brouillon, fichier)) {
+        erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
+        ecrit = false;
+    }
+    if (!ecrit)
+        ::unlink(brouillon.c_str());
+    return ecrit;
 }
 
 bool ImprimerSolution(const std::string& fileUtf8, const std::vector<std::string>& tousMots,

@@ -5,9 +5,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/PetitDisque.h"
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lexivane {
 namespace {
@@ -370,6 +377,83 @@ TEST_F(LigneCommandeTest, ImageImpossibleAEcrire)
         EXPECT_EQ(e.sortie, "") << option;
         EXPECT_NE(e.erreurs.find("n'a pas pu"), std::string::npos) << e.erreurs;
     }
+}
+
+// Outputs that cannot be written whole: exit 1, a French message, no file.
+TEST_F(LigneCommandeTest, SortieVersDevFull)
+{
+    const std::string grille = Grille(Exemple, "CHAT\r\n");
+    for (const char* option : {"--image", "--pdf"}) {
+        const Execution e = Resoudre(grille, {QString::fromUtf8(option), QStringLiteral("/dev/full")});
+        EXPECT_EQ(e.statut, 1) << option;
+        EXPECT_EQ(e.sortie, "") << option;
+        EXPECT_EQ(e.erreurs, "Le fichier \xC2\xAB /dev/full \xC2\xBB n'a pas pu \xC3\xAA" "tre \xC3\xA9" "crit : "
+                             "ce n'est pas un fichier ordinaire.\n") << option;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// Runs the program with its messages in `erreurs`; the exit status.
+int Lancer(const std::vector<std::string>& arguments, const std::string& erreurs)
+{
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        const int sortie = ::open("/dev/null", O_WRONLY);
+        const int fd = ::open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(sortie, 1);
+        ::dup2(fd, 2);
+        std::vector<char*> argv{const_cast<char*>(LEXIVANE_BINARY_DIR "/lexivane96")};
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+}
+
+TEST_F(LigneCommandeTest, DisquePleinLesAnciennesSortiesRestentEntieres)
+{
+    const std::string grille = Grille(Exemple, "CHAT\r\nTAC\r\n");
+    const std::filesystem::path disque = dossier + "disque";
+    std::filesystem::create_directory(disque);
+    const std::string erreurs = dossier + "erreurs.txt";
+    const bool monte = test::DansUnPetitDisque(disque, 64 * test::TaillePage, [&] {
+        for (const char* nom : {"solution.png", "solution.pdf"})
+            std::ofstream(disque / nom, std::ios::binary) << "ancien " << nom;
+        test::Remplir(disque, 0);
+        for (const char* option : {"--image", "--pdf"})
+            for (const char* nom : {"solution.png", "solution.pdf", "neuf"}) {
+                EXPECT_EQ(Lancer({"--resoudre", grille, option, (disque / nom).string()}, erreurs), 1) << option << nom;
+                std::ifstream f(erreurs);
+                const std::string message{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+                EXPECT_TRUE(message.starts_with("Le fichier \xC2\xAB " + (disque / nom).string() + " \xC2\xBB n'a pas pu"))
+                    << message;
+            }
+        for (const char* nom : {"solution.png", "solution.pdf"}) {
+            std::ifstream f(disque / nom, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()),
+                      std::string("ancien ") + nom);
+        }
+        EXPECT_EQ(test::NomsDans(disque), (std::vector<std::string>{"remplissage", "solution.pdf", "solution.png"}));
+    });
+    if (!monte)
+        GTEST_SKIP() << "aucun tmpfs ne peut être monté ici (ni root, ni espace de noms utilisateur)";
+}
+
+TEST_F(LigneCommandeTest, ImageTropGrandeRefuseeSansFichier)
+{
+    std::string mots;
+    for (int i = 0; i < 100'000; ++i)
+        mots += "MOT" + std::to_string(i) + "\r\n";
+    const std::string grille = Grille(Exemple, mots);
+    const Execution e = Resoudre(grille, {QStringLiteral("--image"), QString::fromStdString(dossier + "grande.png")});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreurs, "L'image de la solution serait trop grande (750240 \xC3\x97 116 pixels) : elle n'est pas "
+                         "\xC3\xA9" "crite.\n");
+    EXPECT_FALSE(std::filesystem::exists(dossier + "grande.png"));
 }
 
 } // namespace

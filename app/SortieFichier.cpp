@@ -1,0 +1,95 @@
+#include "app/SortieFichier.h"
+
+#include "platform/core/FichierOctets.h"
+
+#include <cerrno>
+#include <charconv>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lexivane {
+
+std::string RaisonEchec(int numero)
+{
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+        return "plus de place sur le disque";
+    case EFBIG:
+        return "fichier trop grand pour ce disque";
+    case EACCES:
+    case EPERM:
+        return "accès refusé";
+    case ENOENT:
+    case ENOTDIR:
+        return "dossier introuvable";
+    case EROFS:
+        return "disque en lecture seule";
+    case EISDIR:
+        return "c'est un dossier";
+    default:
+        return "erreur d'écriture";
+    }
+}
+
+std::string SortieRefusee(const std::filesystem::path& fichier)
+{
+    struct stat etat {};
+    if (::stat(fichier.c_str(), &etat) != 0 || S_ISREG(etat.st_mode))
+        return {};
+    return S_ISDIR(etat.st_mode) ? "c'est un dossier" : "ce n'est pas un fichier ordinaire";
+}
+
+bool PdfComplet(const std::filesystem::path& fichier)
+{
+    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat etat {};
+    char fin[1024];
+    ssize_t lus = -1;
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        const off_t debut = std::max<off_t>(0, etat.st_size - off_t(sizeof fin));
+        lus = ::pread(fd, fin, sizeof fin, debut);
+    }
+    bool complet = false;
+    std::string_view queue(fin, lus > 0 ? std::size_t(lus) : 0);
+    while (!queue.empty() && (queue.back() == '\n' || queue.back() == '\r' || queue.back() == ' '))
+        queue.remove_suffix(1);
+    const std::size_t startxref = queue.rfind("startxref");
+    if (queue.ends_with("%%EOF") && startxref != std::string_view::npos) {
+        std::string_view nombre = queue.substr(startxref + 9);
+        while (!nombre.empty() && (nombre.front() == '\n' || nombre.front() == '\r' || nombre.front() == ' '))
+            nombre.remove_prefix(1);
+        long long position = -1;
+        std::from_chars(nombre.data(), nombre.data() + nombre.size(), position);
+        char xref[4];
+        complet = position >= 0 && position + 4 <= etat.st_size
+            && ::pread(fd, xref, sizeof xref, off_t(position)) == ssize_t(sizeof xref)
+            && std::string_view(xref, 4) == "xref";
+    }
+    ::close(fd);
+    return complet;
+}
+
+bool PlacerSortie(const std::filesystem::path& brouillon, const std::filesystem::path& fichier)
+{
+    const int fd = ::open(brouillon.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synchronise = ::fsync(fd) == 0;
+    const int numero = errno;
+    if (::close(fd) != 0 || !synchronise) {
+        errno = synchronise ? errno : numero;
+        return false;
+    }
+    if (::rename(brouillon.c_str(), fichier.c_str()) != 0)
+        return false;
+    SynchroniserDossier(fichier);
+    return true;
+}
+
+} // namespace lexivane
