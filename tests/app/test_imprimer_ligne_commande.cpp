@@ -116,7 +116,8 @@ TEST_F(ImprimerEnLigneDeCommande, UnPdfImpossibleAEcrireNeDitQueLeMessageDuProgr
     const Execution e = Resoudre({QStringLiteral("--pdf"), pdf});
     EXPECT_EQ(e.statut, 1);
     // Nothing of Qt's "QPainter::begin(): Returned false".
-    EXPECT_EQ(e.erreurs, "L'impression n'a pas pu commencer. (\xC2\xAB " + pdf.toStdString() + " \xC2\xBB)\n");
+    EXPECT_EQ(e.erreurs, "Le fichier \xC2\xAB " + pdf.toStdString()
+                             + " \xC2\xBB n'a pas pu \xC3\xAAtre \xC3\xA9" "crit : dossier introuvable.\n");
 }
 
 TEST_F(ImprimerEnLigneDeCommande, DeuxFoisImprimerEstUnMauvaisUsage)
