@@ -16,7 +16,7 @@ QString DepuisCp1252(std::string_view octets);
 // The byte of one character; nothing when code page 1252 cannot hold it.
 std::optional<char> OctetCp1252(char32_t c);
 
-// For output to terminals and for file names given on the command line.
+// For output to terminals and for the program's own UTF-8 texts.
 std::string Cp1252VersUtf8(std::string_view octets);
 std::string Utf8VersCp1252(std::string_view utf8);
 
