@@ -102,7 +102,7 @@ std::filesystem::path Sortie(const std::string& cheminUtf8, std::string& erreur)
 } // namespace
 
 bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
-                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur)
+                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur, bool vierge)
 {
     if (!PreparerApplication(erreur))
         return false;
@@ -120,14 +120,14 @@ bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>
         }
         TDessin dessin;
         dessin.LReste->setText(DepuisCp1252(legendeReste));
-        dessin.Dessiner(tousMots, motsRechercheVide);
+        dessin.Dessiner(tousMots, motsRechercheVide, vierge);
         // Encoded in memory, then written whole or not at all.
         QByteArray png;
         QBuffer tampon(&png);
         tampon.open(QIODevice::WriteOnly);
         QImageWriter ecrivain(&tampon, "png");
         errno = 0;
-        if (!ecrivain.write(dessin.ImageAffichee())
+        if (!ecrivain.write(vierge ? dessin.ImageSolution() : dessin.ImageAffichee())
             || !RemplacerFichier(fichier, std::string_view(png.constData(), std::size_t(png.size())))) {
             erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
             return false;
@@ -145,7 +145,8 @@ namespace {
 // `ouvrir` gives once the application is up.
 bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
                      const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                     const std::string& legendeReste, const std::string& enigme, std::string& erreur)
+                     const std::string& legendeReste, const std::string& enigme, std::string& erreur,
+                     bool vierge)
 {
     if (!PreparerApplication(erreur))
         return false;
@@ -155,6 +156,7 @@ bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
     source.MotsRechercheVide = motsRechercheVide;
     source.Enigme = enigme;
     source.LegendeReste = legendeReste;
+    source.Vierge = vierge;
     if (source.GrilleVide || source.TousMots.empty()) {
         erreur = "Rien à imprimer : la grille ou la liste des mots est vide.";
         return false;
@@ -175,7 +177,7 @@ bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
 
 bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
                  bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                 std::string& erreur)
+                 std::string& erreur, bool vierge)
 {
     const std::filesystem::path fichier = Sortie(cheminUtf8, erreur);
     if (!erreur.empty())
@@ -192,7 +194,7 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
     const auto ouvrir = [&] {
         return std::make_unique<Imprimante>(QFileInfo(QFile::decodeName(brouillon.c_str())).absoluteFilePath());
     };
-    bool ecrit = ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur);
+    bool ecrit = ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur, vierge);
     if (ecrit && !PdfComplet(brouillon)) {
         erreur = NonEcrit(Chemin(cheminUtf8), "la feuille est incomplète, le disque est sans doute plein");
         ecrit = false;
@@ -207,10 +209,10 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
 
 bool ImprimerSolution(const std::string& fileUtf8, const std::vector<std::string>& tousMots,
                       bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                      std::string& erreur)
+                      std::string& erreur, bool vierge)
 {
     const auto ouvrir = [&] { return Imprimante::File(Chemin(fileUtf8)); };
-    return ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur);
+    return ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur, vierge);
 }
 
 } // namespace lexivane

@@ -21,6 +21,10 @@
 // - `legendeReste`: the remaining-letters caption the search produced
 //   ("Lettres restantes : ..." in code page 1252).
 // - `enigme`: the mystery word printed above the grid (code page 1252).
+// - `vierge`: the puzzle sheet to hand out instead: grid and word list with
+//   no band, no word struck through, no coloured letter, and neither the
+//   mystery word nor the remaining letters (the PNG then has no
+//   remaining-letters line).
 //
 // The functions start a Qt application when there is none (on the offscreen
 // platform when there is no display) and keep it for the rest of the
@@ -36,11 +40,12 @@
 namespace lexivane {
 
 bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
-                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur);
+                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur,
+                   bool vierge = false);
 
 bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
                  bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                 std::string& erreur);
+                 std::string& erreur, bool vierge = false);
 
 // The same sheet handed to a spooler queue (`fileUtf8`; empty: the default
 // queue) as one job. True once the spooler has taken it; false with a French
@@ -48,6 +53,6 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
 // job is refused.
 bool ImprimerSolution(const std::string& fileUtf8, const std::vector<std::string>& tousMots,
                       bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                      std::string& erreur);
+                      std::string& erreur, bool vierge = false);
 
 } // namespace lexivane

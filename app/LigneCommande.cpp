@@ -4,6 +4,7 @@
 #include "app/LigneCommande.h"
 
 #include "app/ExportSolution.h"
+#include "app/LigneCommandeFabrique.h"
 #include "engine/Erreur.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
@@ -26,7 +27,7 @@ namespace {
 const char* const Usage =
     "Usage : lexivane96 --resoudre FICHIER [--mots LISTE] [--sans-doublons]\n"
     "                   [--grandes-lettres] [--image SORTIE.png] [--pdf SORTIE.pdf]\n"
-    "                   [--imprimer [IMPRIMANTE]]\n"
+    "                   [--imprimer [IMPRIMANTE]] [--vierge]\n"
     "  FICHIER             l'un des trois fichiers d'une grille (.QVK, .QVT ou .QVM)\n"
     "  --mots LISTE        ne cherche que les mots du fichier LISTE, un par ligne\n"
     "  --sans-doublons     marque chaque occurrence, pas seulement la premi\xC3\xA8re\n"
@@ -34,7 +35,8 @@ const char* const Usage =
     "  --image SORTIE.png  \xC3\xA9" "crit l'image de la solution\n"
     "  --pdf SORTIE.pdf    \xC3\xA9" "crit la feuille de solution imprim\xC3\xA9" "e\n"
     "  --imprimer [IMPRIMANTE]\n"
-    "                      imprime la feuille de solution (imprimante par d\xC3\xA9" "faut)\n";
+    "                      imprime la feuille de solution (imprimante par d\xC3\xA9" "faut)\n"
+    "  --vierge            image, feuille et impression sans la solution : la grille \xC3\xA0 distribuer\n";
 
 struct Arguments {
     std::optional<std::string> fichier;
@@ -44,6 +46,7 @@ struct Arguments {
     std::optional<std::string> imprimer;  // empty: the default printer
     bool sansDoublons = false;
     bool grandesLettres = false;
+    bool vierge = false;
 };
 
 // Nothing when the usage is bad: an unknown option, an option given twice or
@@ -72,7 +75,9 @@ std::optional<Arguments> Analyser(int argc, char** argv)
             // The queue's name is optional: the next word, unless an option.
             const bool nomme = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
             arguments.imprimer = nomme ? argv[++i] : "";
-        } else
+        } else if (option == "--vierge")
+            arguments.vierge = true;
+        else
             return std::nullopt;
         if (valeur == nullptr)
             continue;
@@ -176,11 +181,13 @@ int Resoudre(const Arguments& arguments)
     // word list unstruck.
     const bool motsRechercheVide = arguments.mots && modele.MotsEnCours.empty();
     std::string erreur;
-    if ((arguments.image && !ExporterImage(*arguments.image, grille.TousMots, motsRechercheVide, environnement.Reste, erreur))
+    if ((arguments.image
+         && !ExporterImage(*arguments.image, grille.TousMots, motsRechercheVide, environnement.Reste, erreur,
+                           arguments.vierge))
         || (arguments.pdf && !ExporterPdf(*arguments.pdf, grille.TousMots, motsRechercheVide, environnement.Reste,
-                                          grille.Enigme, erreur))
+                                          grille.Enigme, erreur, arguments.vierge))
         || (arguments.imprimer && !ImprimerSolution(*arguments.imprimer, grille.TousMots, motsRechercheVide,
-                                                    environnement.Reste, grille.Enigme, erreur))) {
+                                                    environnement.Reste, grille.Enigme, erreur, arguments.vierge))) {
         std::fprintf(stderr, "%s\n", erreur.c_str());
         return 1;
     }
@@ -199,9 +206,12 @@ int Resoudre(const Arguments& arguments)
 
 int LigneCommande(int argc, char** argv)
 {
+    if (const std::optional<int> statut = LigneCommandeFabrique(argc, argv))
+        return *statut;
     const std::optional<Arguments> arguments = Analyser(argc, argv);
     if (!arguments) {
         std::fputs(Usage, stderr);
+        std::fputs(UsageFabrique, stderr);
         return 2;
     }
     try {

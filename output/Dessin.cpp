@@ -108,7 +108,7 @@ TDessin::~TDessin()
     LegendeMemorisee() = LegendeReste();
 }
 
-void TDessin::Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide)
+void TDessin::Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge)
 {
     const QSize taille = TailleSolution(tousMots.size(), motsRechercheVide);
     imageSolution_ = QImage(taille, QImage::Format_RGB32);
@@ -116,7 +116,9 @@ void TDessin::Dessiner(const std::vector<std::string>& tousMots, bool motsRecher
     {
         QPainter peintre(&imageSolution_);
         Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
-        DessinerSolution(canevas, ParametresEcran(), tousMots, motsRechercheVide);
+        ParametresDessin parametres = ParametresEcran();
+        parametres.Vierge = vierge;
+        DessinerSolution(canevas, parametres, tousMots, motsRechercheVide);
     }
     surface_->resize(taille);
     LegendeMemorisee() = LegendeReste();

@@ -29,8 +29,9 @@ public:
     // Rebuilds the picture from the model and the metrics, sets the scroll
     // ranges to its size and repaints at once. `tousMots` holds the lines of
     // the TousMots memo (code page 1252); `motsRechercheVide` tells that the
-    // MotsRecherche memo has no line (display-only mode).
-    void Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide);
+    // MotsRecherche memo has no line (display-only mode); `vierge` draws the
+    // puzzle sheet without its solution.
+    void Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge = false);
 
     const QImage& ImageSolution() const { return imageSolution_; }
     // What the window shows scrolled to its origin, at the picture's size:

@@ -75,7 +75,7 @@ void DessinerLettres(Canevas& c, const Modele& m, const Metriques& me, const Cas
             if (octet == '\0')
                 continue;  // past the end of a line shorter than the first
             const int marque = m.Marques[std::size_t(y)][std::size_t(x)];
-            const bool trouvee = marque >= 1 && marque <= 6;
+            const bool trouvee = !p.Vierge && marque >= 1 && marque <= 6;
             c.CouleurPolice(CouleursMarques[trouvee ? marque : 0]);
             c.StylePolice(true, trouvee);
             if (p.LettresEnPoints)
@@ -131,12 +131,12 @@ void DessinerBande(Canevas& c, const Emplacement& e, const Cases& g, const Param
 }
 
 bool Barre(std::size_t n, const Modele& m, const std::unordered_set<std::string>& nonTrouves,
-           const std::string& mot)
+           const std::string& mot, const ParametresDessin& p)
 {
-    return m.NbTraites > 0 && n < std::size_t(m.NbTraites) && nonTrouves.count(mot) == 0;
+    return !p.Vierge && m.NbTraites > 0 && n < std::size_t(m.NbTraites) && nonTrouves.count(mot) == 0;
 }
 
-void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& g)
+void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& g, const ParametresDessin& p)
 {
     const std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
     c.CouleurCrayon(Noir);
@@ -153,7 +153,7 @@ void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& g
         const int x = 6 * g.TC * j + (m.NbColonnes + 2) * g.TC;
         const int y = (c.HauteurTexte(w) + 3) * (i - 1) + g.TC - 5 + 2 * g.MH;
         c.EcrireTexte(x, y, w);
-        if (Barre(n, m, nonTrouves, w))
+        if (Barre(n, m, nonTrouves, w, p))
             Ligne(c, x + c.LargeurTexte(w), y + hA / 2, x, y + hA / 2);
         if (++i == parColonne) {
             i = 0;
@@ -162,7 +162,7 @@ void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& g
     }
 }
 
-void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& g,
+void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& g, const ParametresDessin& p,
                 FeuilleImprimee& feuille)
 {
     const std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
@@ -202,7 +202,7 @@ void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& g
         const int x = 6 * g.TC * j + g.TC;
         const int y = (h + 5) * k + y0;
         c.EcrireTexte(x, y, w);
-        if (Barre(n, m, nonTrouves, w))
+        if (Barre(n, m, nonTrouves, w, p))
             Ligne(c, x + c.LargeurTexte(w), y + h / 2, x, y + h / 2);
         if (++k == parColonne) {
             k = 0;
@@ -273,8 +273,9 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
     DessinerLettres(canevas, m, me, g, p);
 
     canevas.EpaisseurCrayon(p.EpaisseurBandes);
-    for (const Emplacement& e : m.Emplacements)
-        DessinerBande(canevas, e, g, p);
+    if (!p.Vierge)
+        for (const Emplacement& e : m.Emplacements)
+            DessinerBande(canevas, e, g, p);
 
     if (ecran) {
         const bool affichageSeul = m.NbMots == 0;
@@ -282,14 +283,14 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
             m.MotsEnCours.insert(m.MotsEnCours.end(), tousMots.begin(), tousMots.end());
             m.MotsNonTrouves.insert(m.MotsNonTrouves.end(), tousMots.begin(), tousMots.end());
         }
-        ListeEcran(canevas, m, me, g);
+        ListeEcran(canevas, m, me, g, p);
         if (affichageSeul) {
             m.MotsEnCours.clear();
             m.MotsNonTrouves.clear();
         }
     } else if (feuille != nullptr) {
         feuille->TextesAuDessus(canevas);
-        ListePages(canevas, m, me, g, *feuille);
+        ListePages(canevas, m, me, g, p, *feuille);
     }
 }
 

@@ -46,6 +46,9 @@ struct ParametresDessin {
     int EpaisseurBandes = 1;
     QColor CouleurDiagonales{0, 255, 0};
     DispositionListe Liste = DispositionListe::Ecran;
+    // The puzzle sheet to hand out: every letter drawn as a remaining one, no
+    // band, no word struck through, whatever the last search found.
+    bool Vierge = false;
 };
 
 // The solution window's values for the current metrics.

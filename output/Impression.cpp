@@ -141,9 +141,12 @@ void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imp
                                  (m.NbLignes + 2) * me.TailleCase + me.MargeHaut);
     imprimante.CommencerDocument();
     try {
-        Feuille feuille(imprimante, bande, source.Enigme, legende);
-        DessinerSolution(imprimante.LeCanevas(), ParametresPapier(), source.TousMots,
-                         source.MotsRechercheVide, &feuille);
+        // The puzzle sheet prints neither the mystery word nor the remaining letters.
+        const std::string rien;
+        Feuille feuille(imprimante, bande, source.Vierge ? rien : source.Enigme, source.Vierge ? rien : legende);
+        ParametresDessin parametres = ParametresPapier();
+        parametres.Vierge = source.Vierge;
+        DessinerSolution(imprimante.LeCanevas(), parametres, source.TousMots, source.MotsRechercheVide, &feuille);
         imprimante.TerminerDocument();
     } catch (...) {
         imprimante.Abandonner();

@@ -21,6 +21,7 @@ struct SourceImpression {
     bool MotsRechercheVide = true;       // MotsRecherche has no line
     std::string Enigme;                  // the text of Enigme
     std::string LegendeReste;            // the remaining-letters caption
+    bool Vierge = false;                 // the puzzle sheet: neither solution nor mystery word
 };
 
 // The caption to print: the solution window's when there is one, else that

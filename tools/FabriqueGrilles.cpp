@@ -1,16 +1,14 @@
 // fabrique_grilles [--sortie DOSSIER] [--essais N] [--budget N] THEME...
-// Makes one puzzle per theme file, checks it through the program's search and
-// writes its three grid files into DOSSIER (the current folder by default).
-// Seeds are tried from the theme's "Graine" on, so a theme always gives the
-// same grid.
+// Makes one puzzle per theme file with the program's puzzle maker, choosing
+// among the theme's words, and writes its three grid files into DOSSIER (the
+// current folder by default). Seeds are tried from the theme's "Graine" on,
+// so a theme always gives the same grid.
 #include "engine/Erreur.h"
 #include "library/FichiersGrille.h"
 #include "platform/core/Cp1252.h"
-#include "tools/FabriqueGrille.h"
+#include "fabrique/Fabrication.h"
 #include "tools/Theme.h"
-#include "tools/VerificationGrille.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -19,71 +17,38 @@ using namespace lexivane;
 
 namespace {
 
-// The word list reads in dictionary order: accented letters sort with their
-// base letter, Œ as OE.
-std::string CleAlphabetique(const std::string& mot)
-{
-    std::string cle;
-    for (const char octet : mot) {
-        const auto c = static_cast<unsigned char>(octet);
-        if (c >= 0xC0 && c <= 0xC5)
-            cle += 'A';
-        else if (c == 0xC7)
-            cle += 'C';
-        else if (c >= 0xC8 && c <= 0xCB)
-            cle += 'E';
-        else if (c >= 0xCC && c <= 0xCF)
-            cle += 'I';
-        else if (c >= 0xD2 && c <= 0xD6)
-            cle += 'O';
-        else if (c >= 0xD9 && c <= 0xDC)
-            cle += 'U';
-        else if (c == 0x8C)
-            cle += "OE";
-        else if (c == 0x9F || c == 0xDD)
-            cle += 'Y';
-        else
-            cle += octet;
-    }
-    return cle + '\x01' + mot;
-}
-
 const char* const NomsSens[8] = {"→", "↓", "↘", "↗", "←", "↑", "↖", "↙"};
 
 bool Fabriquer(const std::filesystem::path& fichierTheme, const std::filesystem::path& sortie, int essais,
                long budget)
 {
     const Theme theme = LireTheme(fichierTheme);
-    VerifierReserve(theme);
-    for (std::uint32_t graine = theme.Graine; graine < theme.Graine + std::uint32_t(essais); ++graine) {
-        const auto fabriquee = FabriquerGrille(theme, graine, budget);
-        if (!fabriquee)
-            continue;
-        Grille grille{fabriquee->Cases, fabriquee->Mots, theme.NomLong, theme.Enigme};
-        std::sort(grille.TousMots.begin(), grille.TousMots.end(),
-                  [](const std::string& a, const std::string& b) { return CleAlphabetique(a) < CleAlphabetique(b); });
-        const Verification verification = VerifierGrille(grille);
-        if (!verification.Defauts.empty()) {
-            std::cerr << theme.Fichier << ", graine " << graine << " :";
-            for (const std::string& d : verification.Defauts)
-                std::cerr << ' ' << d << ';';
-            std::cerr << '\n';
-            continue;
-        }
-        EcrireGrille(sortie / theme.Fichier, grille);
-
-        std::cout << theme.Fichier << " « " << Cp1252VersUtf8(theme.NomLong) << " » " << theme.Colonnes << 'x'
-                  << theme.Lignes << ", " << grille.TousMots.size() << " mots sur " << theme.Mots.size()
-                  << ", énigme " << Cp1252VersUtf8(theme.Enigme) << ", graine " << graine << "\n  sens :";
-        for (int d = 0; d < 8; ++d)
-            std::cout << ' ' << NomsSens[d] << verification.ParSens[std::size_t(d)];
-        std::cout << '\n';
-        for (const std::string& ligne : grille.Cases)
-            std::cout << "  " << Cp1252VersUtf8(ligne) << '\n';
-        return true;
+    DemandeFabrique demande;
+    demande.Colonnes = theme.Colonnes;
+    demande.Lignes = theme.Lignes;
+    demande.Enigme = theme.Enigme;
+    demande.Mots = theme.Mots;
+    demande.Choisir = true;
+    demande.Graine = theme.Graine;
+    demande.Essais = essais;
+    demande.Budget = budget;
+    const ResultatFabrique resultat = lexivane::Fabriquer(demande);
+    if (!resultat.Grille) {
+        std::cerr << theme.Fichier << " : " << Cp1252VersUtf8(resultat.Echec) << '\n';
+        return false;
     }
-    std::cerr << theme.Fichier << " : aucune grille en " << essais << " graines.\n";
-    return false;
+    const GrilleFaite& faite = *resultat.Grille;
+    EcrireGrille(sortie / theme.Fichier, Grille{faite.Cases, faite.Mots, theme.NomLong, faite.Enigme});
+
+    std::cout << theme.Fichier << " \xC2\xAB " << Cp1252VersUtf8(theme.NomLong) << " \xC2\xBB " << theme.Colonnes << 'x'
+              << theme.Lignes << ", " << faite.Mots.size() << " mots sur " << theme.Mots.size()
+              << ", \xC3\xA9nigme " << Cp1252VersUtf8(faite.Enigme) << ", graine " << faite.Graine << "\n  sens :";
+    for (int d = 0; d < 8; ++d)
+        std::cout << ' ' << NomsSens[d] << faite.ParSens[std::size_t(d)];
+    std::cout << '\n';
+    for (const std::string& ligne : faite.Cases)
+        std::cout << "  " << Cp1252VersUtf8(ligne) << '\n';
+    return true;
 }
 
 bool Entier(const char* texte, long& valeur)

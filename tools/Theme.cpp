@@ -1,6 +1,7 @@
 #include "tools/Theme.h"
 
 #include "engine/Erreur.h"
+#include "fabrique/Majuscules.h"
 #include "platform/core/Cp1252.h"
 
 #include <charconv>
@@ -35,12 +36,6 @@ bool EstMot(const std::string& mot)
 }
 
 } // namespace
-
-bool EstMajuscule(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x8A || c == 0x8C
-        || c == 0x8E || c == 0x9F;
-}
 
 Theme LireTheme(const std::filesystem::path& fichier)
 {

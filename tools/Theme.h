@@ -22,7 +22,4 @@ struct Theme {
 // Throws Erreur with a French message naming the file and the fault.
 Theme LireTheme(const std::filesystem::path& fichier);
 
-// Upper-case letters of code page 1252, accented ones and Œ included.
-bool EstMajuscule(unsigned char c);
-
 } // namespace lexivane

@@ -1,10 +1,8 @@
-#include "tools/FabriqueGrille.h"
-
-#include "engine/Erreur.h"
-#include "platform/core/Cp1252.h"
+#include "fabrique/Placement.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -55,6 +53,25 @@ struct Pose {
     Candidat ou;
 };
 
+// Cells as bits, row after row, so that one word is matched against the
+// whole grid at once.
+using Bits = std::vector<std::uint64_t>;
+
+// v[x] := v[x] and o[x + decalage], bit by bit; bits from outside o are 0.
+void EtDecale(Bits& v, const Bits& o, int decalage)
+{
+    const int n = int(v.size());
+    const int q = decalage >= 0 ? decalage / 64 : -((-decalage + 63) / 64);
+    const int r = decalage - q * 64;  // 0 to 63
+    const auto mot = [&](int i) { return i >= 0 && i < n ? o[std::size_t(i)] : std::uint64_t(0); };
+    for (int i = 0; i < n; ++i) {
+        std::uint64_t decale = mot(i + q) >> r;
+        if (r != 0)
+            decale |= mot(i + q + 1) << (64 - r);
+        v[std::size_t(i)] &= decale;
+    }
+}
+
 // Everything a placement changes, so that a trial can be taken back whole.
 struct Etat {
     std::vector<unsigned char> lettres;             // 0: free
@@ -70,9 +87,10 @@ struct Etat {
 
 class Fabrique {
 public:
-    Fabrique(const Theme& theme, std::uint32_t graine)
-        : W_(theme.Colonnes), H_(theme.Lignes), enigme_(theme.Enigme), mots_(theme.Mots),
-          incompatibles_(Incompatibles(theme.Mots)), hasard_(graine)
+    Fabrique(const Reserve& reserve, std::uint32_t graine)
+        : W_(reserve.Colonnes), H_(reserve.Lignes), sens_(reserve.Niveau <= 1 ? 2 : reserve.Niveau == 2 ? 4 : 8),
+          choisir_(reserve.Choisir), enigme_(reserve.Enigme), mots_(reserve.Mots),
+          incompatibles_(Incompatibles(reserve.Mots)), hasard_(graine)
     {
         const auto cellules = std::size_t(W_ * H_);
         e_.lettres.assign(cellules, 0);
@@ -88,10 +106,25 @@ public:
             if (parLongueur_.size() <= w.size())
                 parLongueur_.resize(w.size() + 1);
             parLongueur_[w.size()].push_back(int(m));
-            for (std::size_t q = 0; q < w.size(); ++q)
-                parLettre_[Cle(int(w.size()), int(q), static_cast<unsigned char>(w[q]))].push_back(int(m));
         }
         longueurs_.assign(longueurs.begin(), longueurs.end());
+        // Buckets of words by (length, position, letter), all in one array:
+        // counted, then filled in word order.
+        rangLongueur_.assign(parLongueur_.size(), 0);
+        for (std::size_t r = 0; r < longueurs_.size(); ++r)
+            rangLongueur_[std::size_t(longueurs_[r])] = int(r);
+        debutsSeaux_.assign(longueurs_.size() * std::size_t(longueurs_.empty() ? 0 : longueurs_.back()) * 256 + 1, 0);
+        for (const std::string& w : mots_)
+            for (std::size_t q = 0; q < w.size(); ++q)
+                ++debutsSeaux_[std::size_t(Cle(int(w.size()), int(q), static_cast<unsigned char>(w[q]))) + 1];
+        for (std::size_t i = 1; i < debutsSeaux_.size(); ++i)
+            debutsSeaux_[i] += debutsSeaux_[i - 1];
+        seaux_.resize(std::size_t(debutsSeaux_.back()));
+        std::vector<int> places(debutsSeaux_.begin(), debutsSeaux_.end() - 1);
+        for (std::size_t m = 0; m < mots_.size(); ++m)
+            for (std::size_t q = 0; q < mots_[m].size(); ++q)
+                seaux_[std::size_t(places[std::size_t(Cle(int(mots_[m].size()), int(q),
+                                                           static_cast<unsigned char>(mots_[m][q])))]++)] = int(m);
     }
 
     // Fills the grid greedily, then reworks it: the words around a free cell
@@ -105,13 +138,13 @@ public:
         while (pas < budget && Ajouter(e_.libres - k))
             ++pas;
         while (pas < budget) {
-            if (e_.libres == k && TousSens() && Remplir())
+            if (e_.libres == k && (choisir_ || e_.poses.size() == mots_.size()) && TousSens() && Remplir())
                 return Resultat();
             const Etat avant = e_;
             Ouvrir();
             while (++pas < budget && Ajouter(e_.libres - k)) {
             }
-            if (e_.libres > avant.libres)
+            if (Manque(e_) > Manque(avant))
                 e_ = avant;
         }
         return std::nullopt;
@@ -119,6 +152,18 @@ public:
 
 private:
     int Indice(int l, int c) const { return l * W_ + c; }
+
+    // How far a state is from a grid: its free cells and, when every word
+    // must go, the letters of the words not placed yet.
+    int Manque(const Etat& e) const
+    {
+        int manque = e.libres;
+        if (!choisir_)
+            for (std::size_t m = 0; m < mots_.size(); ++m)
+                if (!e.pose[m])
+                    manque += int(mots_[m].size());
+        return manque;
+    }
 
     void Cases(const Pose& pose, std::vector<int>& cases) const
     {
@@ -128,7 +173,24 @@ private:
             cases.push_back(Indice(pose.ou.ligne + p * d.dl, pose.ou.colonne + p * d.dc));
     }
 
-    // Letters and edges among the eight neighbours of a cell.
+    bool AxeLibre(int l, int c, int d, int L) const
+    {
+        const Pas pas = Directions[d];
+        for (int p = 0; p < L; ++p)
+            if (e_.axes[std::size_t(Indice(l + p * pas.dl, c + p * pas.dc))][std::size_t(d % 4)] != 0)
+                return false;
+        return true;
+    }
+
+    // Letters and edges among the eight neighbours of each cell, for the
+    // grid as it stands: Examiner reads them.
+    void CompterVoisines()
+    {
+        voisines_.resize(std::size_t(W_ * H_));
+        for (int i = 0; i < W_ * H_; ++i)
+            voisines_[std::size_t(i)] = Voisines(i / W_, i % W_);
+    }
+
     int Voisines(int l, int c) const
     {
         int n = 0;
@@ -179,7 +241,7 @@ private:
             const int lp = l + p * pas.dl;
             const int cp = c + p * pas.dc;
             if (e_.lettres[std::size_t(Indice(lp, cp))] == 0)
-                voisines += Voisines(lp, cp);
+                voisines += voisines_[std::size_t(Indice(lp, cp))];
             for (const int sens : {-1, 1}) {
                 const int lv = lp + sens * cote.dl;
                 const int cv = cp + sens * cote.dc;
@@ -190,53 +252,153 @@ private:
         sortie.push_back({l, c, d, nouvelles, voisines, paralleles});
     }
 
-    // Every way the word fits anywhere in the grid.
-    void Enumerer(int mot, int plafond, std::vector<Candidat>& sortie) const
+    // Per letter and axis, the cells where a word could put that letter: free
+    // or holding it, and crossed by no word of the axis. Made on demand from
+    // the grid as it stands when Preparer was last called.
+    void Preparer() const
     {
-        for (int d = 0; d < 8; ++d)
-            for (int l = 0; l < H_; ++l)
-                for (int c = 0; c < W_; ++c)
-                    Examiner(mot, l, c, d, plafond, sortie);
+        const std::size_t n = std::size_t(W_ * H_ + 63) / 64;
+        libresBits_.assign(n, 0);
+        parLettreBits_.clear();
+        for (auto& axe : axeLibreBits_)
+            axe.assign(n, 0);
+        for (auto& parAxe : accordBits_)
+            parAxe.clear();
+        for (int i = 0; i < W_ * H_; ++i) {
+            const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+            const unsigned char lettre = e_.lettres[std::size_t(i)];
+            Bits& cible = lettre == 0 ? libresBits_ : parLettreBits_[lettre];
+            if (cible.empty())
+                cible.assign(n, 0);
+            cible[std::size_t(i / 64)] |= bit;
+            for (std::size_t a = 0; a < 4; ++a)
+                if (e_.axes[std::size_t(i)][a] == 0)
+                    axeLibreBits_[a][std::size_t(i / 64)] |= bit;
+        }
     }
 
-    static int Cle(int longueur, int position, unsigned char lettre)
+    const Bits& Accord(unsigned char lettre, int axe) const
     {
-        return (longueur * 64 + position) * 256 + lettre;
+        auto [it, neuf] = accordBits_[std::size_t(axe)].try_emplace(lettre);
+        if (neuf) {
+            it->second = libresBits_;
+            const auto meme = parLettreBits_.find(lettre);
+            for (std::size_t i = 0; i < it->second.size(); ++i)
+                it->second[i] = (it->second[i] | (meme == parLettreBits_.end() ? 0 : meme->second[i]))
+                              & axeLibreBits_[std::size_t(axe)][i];
+        }
+        return it->second;
+    }
+
+    // Whether the word fits in a window that opens on a free cell: the
+    // windows ParCasesLibres looks at.
+    bool VaQuelquePart(int mot, int plafond) const
+    {
+        const std::string& w = mots_[std::size_t(mot)];
+        Bits debuts;
+        std::vector<Candidat> trouves;
+        for (int d = 0; d < sens_; ++d) {
+            const int pas = Directions[d].dl * W_ + Directions[d].dc;
+            debuts = libresBits_;
+            for (std::size_t p = 0; p < w.size(); ++p)
+                EtDecale(debuts, Accord(static_cast<unsigned char>(w[p]), d % 4), int(p) * pas);
+            for (std::size_t i = 0; i < debuts.size(); ++i)
+                for (std::uint64_t reste = debuts[i]; reste != 0; reste &= reste - 1) {
+                    const int x = int(i) * 64 + std::countr_zero(reste);
+                    if (x < W_ * H_) {
+                        Examiner(mot, x / W_, x % W_, d, plafond, trouves);
+                        if (!trouves.empty())
+                            return true;
+                    }
+                }
+        }
+        return false;
+    }
+
+    // Every way the word fits anywhere in the grid. The starts whose letters
+    // all agree are found first, bits at a time; Examiner then looks at each
+    // (a shift may wrap past the end of a row, which it rejects).
+    void Enumerer(int mot, int plafond, std::vector<Candidat>& sortie) const
+    {
+        const std::string& w = mots_[std::size_t(mot)];
+        Bits debuts;
+        for (int d = 0; d < sens_; ++d) {
+            const int pas = Directions[d].dl * W_ + Directions[d].dc;
+            debuts.assign(libresBits_.size(), ~std::uint64_t(0));
+            for (std::size_t p = 0; p < w.size(); ++p)
+                EtDecale(debuts, Accord(static_cast<unsigned char>(w[p]), d % 4), int(p) * pas);
+            for (std::size_t i = 0; i < debuts.size(); ++i)
+                for (std::uint64_t reste = debuts[i]; reste != 0; reste &= reste - 1) {
+                    const int x = int(i) * 64 + std::countr_zero(reste);
+                    if (x < W_ * H_)
+                        Examiner(mot, x / W_, x % W_, d, plafond, sortie);
+                }
+        }
+    }
+
+    int Cle(int longueur, int position, unsigned char lettre) const
+    {
+        return (rangLongueur_[std::size_t(longueur)] * longueurs_.back() + position) * 256 + lettre;
+    }
+
+    // The words of that length with that letter at that position.
+    std::pair<const int*, const int*> Seau(int longueur, int position, unsigned char lettre) const
+    {
+        const auto i = std::size_t(Cle(longueur, position, lettre));
+        return {seaux_.data() + debutsSeaux_[i], seaux_.data() + debutsSeaux_[i + 1]};
     }
 
     // Every way any free word fits, when few cells are free: only the windows
     // through a free cell are looked at, each once (from its first free cell),
     // and in each only the words whose letter agrees with its first letter.
-    void ParCasesLibres(int plafond, std::vector<std::pair<int, Candidat>>& sortie) const
+    // `garder(mot)` says which words to look at.
+    template <class Garder>
+    void ParCasesLibres(int plafond, Garder&& garder, std::vector<std::pair<int, Candidat>>& sortie) const
     {
         std::vector<Candidat> trouves;
-        const std::vector<int> aucun;
+        std::vector<char> libre(mots_.size());
+        for (std::size_t m = 0; m < mots_.size(); ++m)
+            libre[m] = !e_.pose[m] && e_.bloque[m] == 0;
+        const int plusLong = longueurs_.back();
+        const auto vide = [&](int l, int c) {
+            return l >= 0 && l < H_ && c >= 0 && c < W_ && e_.lettres[std::size_t(Indice(l, c))] == 0;
+        };
         for (int f = 0; f < W_ * H_; ++f) {
             if (e_.lettres[std::size_t(f)] != 0)
                 continue;
-            for (int d = 0; d < 8; ++d) {
+            const int lf0 = f / W_;
+            const int cf0 = f % W_;
+            for (int d = 0; d < sens_; ++d) {
                 const Pas pas = Directions[d];
+                // Free cells just before f along d, and from f on.
+                int avant = 0;
+                while (avant < plusLong && vide(lf0 - (avant + 1) * pas.dl, cf0 - (avant + 1) * pas.dc))
+                    ++avant;
+                int apres = 1;
+                while (apres < plusLong && vide(lf0 + apres * pas.dl, cf0 + apres * pas.dc))
+                    ++apres;
                 for (const int L : longueurs_)
-                    for (int p = 0; p < L; ++p) {
-                        const int l = f / W_ - p * pas.dl;
-                        const int c = f % W_ - p * pas.dc;
+                    // A window is looked at from each free cell of the free run
+                    // it opens with: f at p needs the p cells before it free.
+                    for (int p = 0; p < L && p <= avant; ++p) {
+                        const int l = lf0 - p * pas.dl;
+                        const int c = cf0 - p * pas.dc;
                         const int lf = l + (L - 1) * pas.dl;
                         const int cf = c + (L - 1) * pas.dc;
                         if (l < 0 || l >= H_ || c < 0 || c >= W_ || lf < 0 || lf >= H_ || cf < 0 || cf >= W_)
                             continue;
-                        int q = 0;
-                        while (q < L && e_.lettres[std::size_t(Indice(l + q * pas.dl, c + q * pas.dc))] == 0)
-                            ++q;
-                        if (q < p)
-                            continue;  // an earlier free cell looks at this window
-                        const std::vector<int>* mots = &parLongueur_[std::size_t(L)];
-                        if (q < L) {
-                            const auto seau = parLettre_.find(
-                                Cle(L, q, e_.lettres[std::size_t(Indice(l + q * pas.dl, c + q * pas.dc))]));
-                            mots = seau == parLettre_.end() ? &aucun : &seau->second;
-                        }
-                        for (const int mot : *mots) {
-                            if (e_.pose[std::size_t(mot)] || e_.bloque[std::size_t(mot)] != 0)
+                        const int q = std::min(L, p + apres);  // the window's first letter
+                        // No word can go where more than `plafond` cells are
+                        // free, nor along a word of the same axis.
+                        if (q > plafond || !AxeLibre(l, c, d, L))
+                            continue;
+                        const auto [debut, fin] =
+                            q < L ? Seau(L, q, e_.lettres[std::size_t(Indice(l + q * pas.dl, c + q * pas.dc))])
+                                  : std::pair{parLongueur_[std::size_t(L)].data(),
+                                              parLongueur_[std::size_t(L)].data() + parLongueur_[std::size_t(L)].size()};
+                        for (const int* m = debut; m != fin; ++m) {
+                            const int mot = *m;
+                            if (!libre[std::size_t(mot)] || !garder(mot))
                                 continue;
                             trouves.clear();
                             Examiner(mot, l, c, d, plafond, trouves);
@@ -255,7 +417,7 @@ private:
     double Poids(int mot, const Candidat& ou) const
     {
         const int L = int(mots_[std::size_t(mot)].size());
-        const double moyenne = double(e_.poses.size()) / 8;
+        const double moyenne = double(e_.poses.size()) / sens_;
         const double rarete = (1.0 + moyenne) / (1.0 + e_.parDirection[std::size_t(ou.direction)]);
         const double sens = rarete * rarete * rarete;
         const double enclos = 1.0 + double(ou.voisines) / ou.nouvelles;
@@ -409,6 +571,7 @@ private:
     {
         if (ecart <= 0)
             return false;
+        CompterVoisines();
         const bool finale = ecart <= 12;
         std::vector<double> rang(mots_.size());
         for (double& r : rang)
@@ -425,6 +588,7 @@ private:
             std::sort(libres.begin(), libres.end(), std::greater<>());
             std::vector<Candidat> trouves;
             std::size_t essayes = 0;
+            Preparer();
             for (const auto& [r, mot] : libres) {
                 trouves.clear();
                 Enumerer(mot, ecart, trouves);
@@ -434,20 +598,26 @@ private:
                     break;
             }
         } else {
-            ParCasesLibres(ecart, candidats);
-            if (!finale) {
-                std::vector<bool> vu(mots_.size(), false);
-                std::vector<double> rangs;
-                for (const auto& [mot, c] : candidats)
-                    if (!vu[std::size_t(mot)]) {
-                        vu[std::size_t(mot)] = true;
-                        rangs.push_back(rang[std::size_t(mot)]);
+            if (finale) {
+                ParCasesLibres(ecart, [](int) { return true; }, candidats);
+            } else {
+                // Only the six best-ranked words that fit somewhere are kept:
+                // the words are tried in rank order until six fit, then the
+                // places of those six are listed.
+                Preparer();
+                std::vector<std::pair<double, int>> ordre;
+                for (std::size_t m = 0; m < mots_.size(); ++m)
+                    if (!e_.pose[m] && e_.bloque[m] == 0)
+                        ordre.push_back({rang[m], int(m)});
+                std::sort(ordre.begin(), ordre.end(), std::greater<>());
+                std::vector<char> retenu(mots_.size(), 0);
+                int retenus = 0;
+                for (std::size_t i = 0; i < ordre.size() && retenus < 6; ++i)
+                    if (VaQuelquePart(ordre[i].second, ecart)) {
+                        retenu[std::size_t(ordre[i].second)] = 1;
+                        ++retenus;
                     }
-                if (rangs.size() > 6) {
-                    std::nth_element(rangs.begin(), rangs.begin() + 5, rangs.end(), std::greater<>());
-                    const double seuil = rangs[5];
-                    std::erase_if(candidats, [&](const auto& ca) { return rang[std::size_t(ca.first)] < seuil; });
-                }
+                ParCasesLibres(ecart, [&](int mot) { return retenu[std::size_t(mot)] != 0; }, candidats);
             }
         }
 
@@ -490,9 +660,13 @@ private:
         }
     }
 
+    // Every direction of the level, once there are words enough for it: a
+    // small grid of few words uses what it can.
     bool TousSens() const
     {
-        return std::all_of(e_.parDirection.begin(), e_.parDirection.end(), [](int n) { return n > 0; });
+        const int utilises = int(std::count_if(e_.parDirection.begin(), e_.parDirection.begin() + sens_,
+                                               [](int n) { return n > 0; }));
+        return utilises >= std::min(sens_, int(e_.poses.size()));
     }
 
     // The mystery word's letters in the free cells, in reading order, unless
@@ -524,14 +698,23 @@ private:
 
     const int W_;
     const int H_;
+    const int sens_;  // the level's directions are the first sens_ of Directions
+    const bool choisir_;
     const std::string enigme_;
     const std::vector<std::string>& mots_;
     const std::vector<std::vector<int>> incompatibles_;
     std::vector<int> longueurs_;
     std::vector<std::vector<int>> parLongueur_;                // words of each length
-    std::unordered_map<int, std::vector<int>> parLettre_;      // by Cle(length, position, letter)
+    std::vector<int> rangLongueur_;                            // index of each length in longueurs_
+    std::vector<int> debutsSeaux_;                             // by Cle(length, position, letter)
+    std::vector<int> seaux_;
     Etat e_;
     Hasard hasard_;
+    std::vector<int> voisines_;
+    mutable Bits libresBits_;
+    mutable std::unordered_map<unsigned char, Bits> parLettreBits_;
+    mutable std::array<Bits, 4> axeLibreBits_;
+    mutable std::array<std::unordered_map<unsigned char, Bits>, 4> accordBits_;
 };
 
 } // namespace
@@ -549,23 +732,9 @@ std::vector<std::vector<int>> Incompatibles(const std::vector<std::string>& mots
     return incompatibles;
 }
 
-void VerifierReserve(const Theme& theme)
+std::optional<GrilleFabriquee> PlacerMots(const Reserve& reserve, std::uint32_t graine, long budget)
 {
-    std::set<std::string> vus;
-    for (const std::string& m : theme.Mots) {
-        const std::string texte = Cp1252VersUtf8(m);
-        if (m.size() < 3)
-            throw Erreur(theme.Fichier + " : mot trop court : " + texte);
-        if (m == Envers(m))
-            throw Erreur(theme.Fichier + " : mot qui se lit dans les deux sens : " + texte);
-        if (!vus.insert(m).second)
-            throw Erreur(theme.Fichier + " : mot en double : " + texte);
-    }
-}
-
-std::optional<GrilleFabriquee> FabriquerGrille(const Theme& theme, std::uint32_t graine, long budget)
-{
-    return Fabrique(theme, graine).Lancer(budget);
+    return Fabrique(reserve, graine).Lancer(budget);
 }
 
 } // namespace lexivane
