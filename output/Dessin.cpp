@@ -2,7 +2,7 @@
 
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
-#include "output/DessinSolution.h"
+#include "output/SolutionEnTuiles.h"
 #include "platform/controles/Biseau.h"
 #include "platform/controles/Etiquette.h"
 #include "platform/core/Cp1252.h"
@@ -24,10 +24,6 @@ namespace {
 
 const QColor FaceBouton(192, 192, 192);
 
-// The original screen's resolution: point sizes of the picture's letters are
-// converted with it, whatever this screen's.
-constexpr int PointsParPouceEcran = 96;
-
 // Before the first picture the scroll ranges are 10 pixels.
 constexpr int TailleInitiale = 10;
 constexpr int PasDefilement = 20;
@@ -40,20 +36,21 @@ std::string& LegendeMemorisee()
 
 } // namespace
 
-// The picture's surface inside the scrolled area: painting copies the bitmap.
+// The picture's surface inside the scrolled area: painting shows the tiles
+// of the exposed part.
 class TDessin::Surface : public QWidget {
 public:
-    Surface(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {}
+    Surface(QWidget* parent, SolutionEnTuiles& solution) : QWidget(parent), solution_(solution) {}
 
 protected:
     void paintEvent(QPaintEvent* evenement) override
     {
         QPainter peintre(this);
-        peintre.drawImage(evenement->rect(), image_, evenement->rect());
+        solution_.Peindre(peintre, evenement->rect());
     }
 
 private:
-    const QImage& image_;
+    SolutionEnTuiles& solution_;
 };
 
 TDessin::TDessin(QWidget* parent) : QWidget(parent)
@@ -80,7 +77,8 @@ TDessin::TDessin(QWidget* parent) : QWidget(parent)
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(defilement_);
 
-    surface_ = new Surface(nullptr, imageSolution_);
+    solution_ = std::make_unique<SolutionEnTuiles>();
+    surface_ = new Surface(nullptr, *solution_);
     surface_->resize(TailleInitiale, TailleInitiale);
     defilement_->setWidget(surface_);
 
@@ -110,17 +108,8 @@ TDessin::~TDessin()
 
 void TDessin::Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge)
 {
-    const QSize taille = TailleSolution(tousMots.size(), motsRechercheVide);
-    imageSolution_ = QImage(taille, QImage::Format_RGB32);
-    imageSolution_.fill(FaceBouton);
-    {
-        QPainter peintre(&imageSolution_);
-        Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
-        ParametresDessin parametres = ParametresEcran();
-        parametres.Vierge = vierge;
-        DessinerSolution(canevas, parametres, tousMots, motsRechercheVide);
-    }
-    surface_->resize(taille);
+    solution_->Preparer(tousMots, motsRechercheVide, vierge);
+    surface_->resize(solution_->Taille());
     LegendeMemorisee() = LegendeReste();
     LReste->raise();
     Deco1->raise();
@@ -128,13 +117,19 @@ void TDessin::Dessiner(const std::vector<std::string>& tousMots, bool motsRecher
     repaint();
 }
 
+QImage TDessin::ImageSolution() const
+{
+    const QSize taille = solution_->Taille();
+    return taille.isEmpty() ? QImage() : solution_->Zone(QRect(QPoint(0, 0), taille));
+}
+
 QImage TDessin::ImageAffichee() const
 {
-    QImage image = imageSolution_.isNull()
-                       ? QImage(TailleInitiale, TailleInitiale, QImage::Format_RGB32)
-                       : imageSolution_.copy();
-    if (imageSolution_.isNull())
+    QImage image = ImageSolution();
+    if (image.isNull()) {
+        image = QImage(TailleInitiale, TailleInitiale, QImage::Format_RGB32);
         image.fill(FaceBouton);
+    }
     QPainter peintre(&image);
     LReste->render(&peintre, QPoint(24, 4), QRegion(), QWidget::DrawChildren);
     Deco1->render(&peintre, QPoint(25, 22), QRegion(), QWidget::DrawChildren);

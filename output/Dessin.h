@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QScrollArea;
 
 namespace lexivane {
+
+class SolutionEnTuiles;
 
 class TDessin : public QWidget {
     Q_OBJECT
@@ -33,7 +36,9 @@ public:
     // puzzle sheet without its solution.
     void Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge = false);
 
-    const QImage& ImageSolution() const { return imageSolution_; }
+    // The whole picture, drawn now (for exports and checks: the window itself
+    // draws only what it shows, by tiles). Null before the first picture.
+    QImage ImageSolution() const;
     // What the window shows scrolled to its origin, at the picture's size:
     // the picture with the remaining-letters line and its bevel over it.
     QImage ImageAffichee() const;
@@ -45,7 +50,7 @@ public:
 private:
     class Surface;
 
-    QImage imageSolution_;
+    std::unique_ptr<SolutionEnTuiles> solution_;
     QScrollArea* defilement_ = nullptr;
     Surface* surface_ = nullptr;
 };

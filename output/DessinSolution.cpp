@@ -136,28 +136,42 @@ bool Barre(std::size_t n, const Modele& m, const std::unordered_set<std::string>
     return !p.Vierge && m.NbTraites > 0 && n < std::size_t(m.NbTraites) && nonTrouves.count(mot) == 0;
 }
 
-void ListeEcran(Canevas& c, const Modele& m, const Metriques& me, const Cases& g, const ParametresDessin& p)
+void PoliceListeEcran(Canevas& c, const Metriques& me, const Cases& g)
 {
-    const std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
     c.CouleurCrayon(Noir);
     c.CouleurPolice(Noir);
     c.HauteurPolice(g.DC + 2);
     c.StylePolice(true, false);
     c.NomPolice(me.NomPolice);
-    const int hA = c.HauteurTexte("A");
-    const int parColonne = MotsParColonne(me);
-    int i = 0;
-    int j = 0;
-    for (std::size_t n = 0; n < m.MotsEnCours.size(); ++n) {
-        const std::string& w = m.MotsEnCours[n];
-        const int x = 6 * g.TC * j + (m.NbColonnes + 2) * g.TC;
-        const int y = (c.HauteurTexte(w) + 3) * (i - 1) + g.TC - 5 + 2 * g.MH;
-        c.EcrireTexte(x, y, w);
-        if (Barre(n, m, nonTrouves, w, p))
-            Ligne(c, x + c.LargeurTexte(w), y + hA / 2, x, y + hA / 2);
-        if (++i == parColonne) {
-            i = 0;
-            ++j;
+}
+
+int XColonneEcran(const Modele& m, const Cases& g, std::size_t j)
+{
+    return int(std::size_t(6 * g.TC) * j) + (m.NbColonnes + 2) * g.TC;
+}
+
+void ListeEcran(Canevas& c, const ListeEcranPreparee& liste, const Modele& m, const Metriques& me, const Cases& g,
+                const QRect& zone)
+{
+    PoliceListeEcran(c, me, g);
+    // Every text of one font has the same height.
+    const int h = c.HauteurTexte("A");
+    const std::size_t parColonne = std::size_t(MotsParColonne(me));
+    for (std::size_t j = 0; j < liste.DroitesColonnes.size(); ++j) {
+        const int x = XColonneEcran(m, g, j);
+        if (!zone.isNull() && x > zone.right())
+            break;  // the columns go on to the right
+        if (!zone.isNull() && liste.DroitesColonnes[j] < zone.left())
+            continue;
+        for (std::size_t i = 0; i < parColonne && j * parColonne + i < liste.Mots.size(); ++i) {
+            const int y = (h + 3) * (int(i) - 1) + g.TC - 5 + 2 * g.MH;
+            if (!zone.isNull() && (y > zone.bottom() || y + h < zone.top()))
+                continue;
+            const std::size_t n = j * parColonne + i;
+            const std::string& w = liste.Mots[n];
+            c.EcrireTexte(x, y, w);
+            if (liste.Barres[n])
+                Ligne(c, x + c.LargeurTexte(w), y + h / 2, x, y + h / 2);
         }
     }
 }
@@ -237,6 +251,44 @@ ParametresDessin ParametresPapier()
     return p;
 }
 
+ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p,
+                                      const std::vector<std::string>& tousMots, bool motsRechercheVide)
+{
+    Modele& m = LeModele();
+    const Metriques& me = LesMetriques();
+    const Cases g{me.TailleCase, me.DemiCase, me.MargeHaut};
+    if (motsRechercheVide)
+        m.NbMots = 0;
+
+    ListeEcranPreparee liste;
+    liste.Mots = m.MotsEnCours;
+    // Display-only mode lists the whole word list, every word of it counted
+    // as not found.
+    const bool affichageSeul = m.NbMots == 0;
+    if (affichageSeul)
+        liste.Mots.insert(liste.Mots.end(), tousMots.begin(), tousMots.end());
+    std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
+    if (affichageSeul)
+        nonTrouves.insert(tousMots.begin(), tousMots.end());
+
+    PoliceListeEcran(canevas, me, g);
+    const std::size_t parColonne = std::size_t(MotsParColonne(me));
+    liste.Barres.resize(liste.Mots.size());
+    liste.DroitesColonnes.resize((liste.Mots.size() + parColonne - 1) / parColonne);
+    for (std::size_t n = 0; n < liste.Mots.size(); ++n) {
+        const std::string& w = liste.Mots[n];
+        liste.Barres[n] = Barre(n, m, nonTrouves, w, p);
+        const std::size_t j = n / parColonne;
+        const int droite = XColonneEcran(m, g, j) + canevas.LargeurTexte(w);
+        liste.DroitesColonnes[j] = n % parColonne == 0 ? droite : std::max(liste.DroitesColonnes[j], droite);
+    }
+    if (affichageSeul) {
+        m.MotsEnCours.clear();
+        m.MotsNonTrouves.clear();
+    }
+    return liste;
+}
+
 QSize TailleSolution(std::size_t nbLignesTousMots, bool motsRechercheVide)
 {
     Modele& m = LeModele();
@@ -257,37 +309,35 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
     const Metriques& me = LesMetriques();
     const Cases g{me.TailleCase, p.DemiCase, me.MargeHaut};
     const bool ecran = p.Liste == DispositionListe::Ecran;
-
-    if (ecran && motsRechercheVide)
-        m.NbMots = 0;
+    ListeEcranPreparee faite;
+    if (ecran && p.ListePreparee == nullptr)
+        faite = PreparerListeEcran(canevas, p, tousMots, motsRechercheVide);
+    const QRect& zone = p.Zone;
 
     canevas.CouleurPinceau(p.Fond);
     if (p.PeindreFond) {
         canevas.CouleurCrayon(p.Fond);
         const QPaintDevice* support = canevas.Peintre().device();
-        canevas.RemplirRectangle(0, 0, support->width(), support->height());
+        const QRect fond = zone.isNull() ? QRect(0, 0, support->width(), support->height()) : zone;
+        canevas.RemplirRectangle(fond.left(), fond.top(), fond.right() + 1, fond.bottom() + 1);
     }
 
-    DessinerRegles(canevas, m, g);
-    DessinerBord(canevas, m, g, p);
-    DessinerLettres(canevas, m, me, g, p);
+    // The grid, its letters and bands end before the first list column.
+    if (zone.isNull() || zone.left() < (m.NbColonnes + 2) * g.TC) {
+        DessinerRegles(canevas, m, g);
+        DessinerBord(canevas, m, g, p);
+        DessinerLettres(canevas, m, me, g, p);
 
-    canevas.EpaisseurCrayon(p.EpaisseurBandes);
-    if (!p.Vierge)
-        for (const Emplacement& e : m.Emplacements)
-            DessinerBande(canevas, e, g, p);
+        canevas.EpaisseurCrayon(p.EpaisseurBandes);
+        if (!p.Vierge)
+            for (const Emplacement& e : m.Emplacements)
+                DessinerBande(canevas, e, g, p);
+    } else {
+        canevas.EpaisseurCrayon(p.EpaisseurBandes);
+    }
 
     if (ecran) {
-        const bool affichageSeul = m.NbMots == 0;
-        if (affichageSeul) {
-            m.MotsEnCours.insert(m.MotsEnCours.end(), tousMots.begin(), tousMots.end());
-            m.MotsNonTrouves.insert(m.MotsNonTrouves.end(), tousMots.begin(), tousMots.end());
-        }
-        ListeEcran(canevas, m, me, g, p);
-        if (affichageSeul) {
-            m.MotsEnCours.clear();
-            m.MotsNonTrouves.clear();
-        }
+        ListeEcran(canevas, p.ListePreparee != nullptr ? *p.ListePreparee : faite, m, me, g, zone);
     } else if (feuille != nullptr) {
         feuille->TextesAuDessus(canevas);
         ListePages(canevas, m, me, g, p, *feuille);

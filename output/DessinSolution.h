@@ -5,6 +5,7 @@
 #include "platform/dessin/Canevas.h"
 
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <cstddef>
 #include <string>
@@ -28,6 +29,8 @@ public:
     virtual int HauteurPage() const = 0;
 };
 
+struct ListeEcranPreparee;
+
 struct ParametresDessin {
     // The background is filled with `Fond` on screen only; paper stays white.
     // Text boxes are drawn in `Fond` on both.
@@ -49,7 +52,31 @@ struct ParametresDessin {
     // The puzzle sheet to hand out: every letter drawn as a remaining one, no
     // band, no word struck through, whatever the last search found.
     bool Vierge = false;
+    // On screen, the part of the picture to draw (in the picture's
+    // coordinates; the painter is translated to it); a null rectangle draws
+    // the whole picture. What lies outside it is not drawn at all.
+    QRect Zone;
+    // On screen, the word list made once for the picture (see
+    // PreparerListeEcran); without it the drawing makes it itself.
+    const ListeEcranPreparee* ListePreparee = nullptr;
 };
+
+// The word list of the screen picture as it will be drawn: each word, whether
+// it is struck through, and how far right the words of each column reach, so
+// that a part of the picture draws only the words that fall in it, whatever
+// the length of the list.
+struct ListeEcranPreparee {
+    std::vector<std::string> Mots;
+    std::vector<bool> Barres;
+    std::vector<int> DroitesColonnes;
+};
+
+// Makes the list from LeModele() and LesMetriques(), with the canvas's fonts
+// and the strikes `p` allows.
+// With no line in MotsRecherche (`motsRechercheVide`) NbMots is first set to
+// 0: display-only mode, the lines of TousMots (`tousMots`) listed unstruck.
+ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p,
+                                      const std::vector<std::string>& tousMots, bool motsRechercheVide);
 
 // The solution window's values for the current metrics.
 ParametresDessin ParametresEcran();

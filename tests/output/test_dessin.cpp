@@ -1,7 +1,7 @@
 // The solution window drawn from a real search: what a user sees in its
 // pixels (letters by mark, bands, struck words, display-only mode, large
 // letters), its size, its scroll ranges and the label over the picture.
-#include "GrilleExemple.h"
+#include "FenetreEssai.h"
 
 #include "output/Dessin.h"
 #include "output/DessinSolution.h"
@@ -29,18 +29,8 @@ const QRgb Citron = qRgb(0, 255, 0);
 // SBC reads the descending diagonal backwards (mark 6); CHIEN is missing.
 const std::vector<std::string> Mots = {"CHAT", "CHIEN", "TAC", "TSET", "CBS", "TBA", "SBC"};
 
-class Dessin : public ::testing::Test {
+class Dessin : public essai::FenetreEssai<> {
 protected:
-    void SetUp() override
-    {
-        essai::RemettreAZero();
-        environnement.SurDessiner = [this] {
-            fenetre.LReste->setText(DepuisCp1252(environnement.Reste));
-            fenetre.Dessiner(tousMots, motsRechercheVide);
-        };
-    }
-    void TearDown() override { essai::RemettreAZero(); }
-
     void ToutRechercher()
     {
         tousMots = Mots;
@@ -97,16 +87,12 @@ protected:
     bool Barre(const std::string& mot, int i)
     {
         const Position p = PositionMot(mot, i);
+        const QImage image = fenetre.ImageSolution();
         for (int x = p.x + 1; x <= p.x + p.largeur; ++x)
-            if (fenetre.ImageSolution().pixel(x, p.barre) != Noir)
+            if (image.pixel(x, p.barre) != Noir)
                 return false;
         return true;
     }
-
-    TDessin fenetre;
-    essai::EnvironnementEssai environnement;
-    std::vector<std::string> tousMots;
-    bool motsRechercheVide = false;
 };
 
 TEST_F(Dessin, FenetreAvantLePremierDessin)
@@ -222,9 +208,10 @@ TEST_F(Dessin, MotsTrouvesBarresSeulement)
     // The list is written in black on the background.
     const Position p = PositionMot("CHIEN", 1);
     int encre = 0;
+    const QImage image = fenetre.ImageSolution();
     for (int y = p.y; y < p.barre + 6; ++y)
         for (int x = p.x; x < p.x + p.largeur; ++x)
-            encre += fenetre.ImageSolution().pixel(x, y) == Noir;
+            encre += image.pixel(x, y) == Noir;
     EXPECT_GT(encre, 20);
 }
 

@@ -1,0 +1,111 @@
+#include "output/SolutionEnTuiles.h"
+
+#include "platform/dessin/Canevas.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace lexivane {
+
+namespace {
+
+const QColor FaceBouton(192, 192, 192);
+
+// The original screen's resolution: point sizes of the picture's letters are
+// converted with it, whatever this screen's.
+constexpr int PointsParPouceEcran = 96;
+
+constexpr int CoteTuile = 256;
+constexpr int MargeTuile = 16;
+// 96 tiles of 256 KB: a full-HD view and its neighbours.
+constexpr std::size_t TuilesGardees = 96;
+
+// The drawing routine reads the shared model and metrics: while a part of
+// the picture is drawn they hold the copy taken for it, and are given back
+// after, also when the drawing throws.
+class AvecCopie {
+public:
+    AvecCopie(Modele& modele, Metriques& metriques) : modele_(modele), metriques_(metriques)
+    {
+        std::swap(LeModele(), modele_);
+        std::swap(LesMetriques(), metriques_);
+    }
+    ~AvecCopie()
+    {
+        std::swap(LeModele(), modele_);
+        std::swap(LesMetriques(), metriques_);
+    }
+    AvecCopie(const AvecCopie&) = delete;
+    AvecCopie& operator=(const AvecCopie&) = delete;
+
+private:
+    Modele& modele_;
+    Metriques& metriques_;
+};
+
+} // namespace
+
+void SolutionEnTuiles::Preparer(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge)
+{
+    parametres_ = ParametresEcran();
+    parametres_.Vierge = vierge;
+    taille_ = TailleSolution(tousMots.size(), motsRechercheVide);
+    QImage mesure(1, 1, QImage::Format_RGB32);
+    {
+        QPainter peintre(&mesure);
+        Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
+        liste_ = PreparerListeEcran(canevas, parametres_, tousMots, motsRechercheVide);
+    }
+    modele_ = LeModele();
+    metriques_ = LesMetriques();
+    parametres_.ListePreparee = &liste_;
+    tuiles_.clear();
+}
+
+QImage SolutionEnTuiles::Zone(const QRect& zone)
+{
+    // Lines and arcs cut by the edge of a drawing may land one pixel apart
+    // from the same ones drawn whole: each part is drawn with a margin, cut
+    // only where the whole picture itself ends.
+    const QRect dessinee = zone.adjusted(-MargeTuile, -MargeTuile, MargeTuile, MargeTuile)
+                               .intersected(QRect(QPoint(0, 0), taille_));
+    QImage image(dessinee.size(), QImage::Format_RGB32);
+    image.fill(FaceBouton);
+    {
+        QPainter peintre(&image);
+        peintre.translate(-dessinee.topLeft());
+        Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
+        ParametresDessin parametres = parametres_;
+        parametres.Zone = dessinee;
+        const AvecCopie copie(modele_, metriques_);
+        DessinerSolution(canevas, parametres, {}, false);
+    }
+    return dessinee == zone ? image : image.copy(zone.translated(-dessinee.topLeft()));
+}
+
+const QImage& SolutionEnTuiles::Tuile(const QPoint& coin)
+{
+    for (auto tuile = tuiles_.begin(); tuile != tuiles_.end(); ++tuile)
+        if (tuile->first == coin) {
+            tuiles_.splice(tuiles_.begin(), tuiles_, tuile);
+            return tuiles_.front().second;
+        }
+    const QRect zone = QRect(coin, QSize(CoteTuile, CoteTuile)).intersected(QRect(QPoint(0, 0), taille_));
+    tuiles_.emplace_front(coin, Zone(zone));
+    if (tuiles_.size() > TuilesGardees)
+        tuiles_.pop_back();
+    return tuiles_.front().second;
+}
+
+void SolutionEnTuiles::Peindre(QPainter& peintre, const QRect& rect)
+{
+    const QRect visible = rect.intersected(QRect(QPoint(0, 0), taille_));
+    if (visible.isEmpty())
+        return;
+    for (int y = visible.top() / CoteTuile * CoteTuile; y <= visible.bottom(); y += CoteTuile)
+        for (int x = visible.left() / CoteTuile * CoteTuile; x <= visible.right(); x += CoteTuile)
+            peintre.drawImage(QPoint(x, y), Tuile(QPoint(x, y)));
+}
+
+} // namespace lexivane

@@ -1,0 +1,53 @@
+#pragma once
+// The solution picture of the window, drawn on demand by tiles of 256 by 256
+// pixels from a copy of the model taken when the search ended: the window
+// shows the same pixels as a picture drawn whole, while the memory it keeps
+// stays bounded (the last tiles shown, at most 24 MB) however long the word
+// list, and therefore the picture, is.
+#include "engine/Modele.h"
+#include "output/DessinSolution.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace lexivane {
+
+class SolutionEnTuiles {
+public:
+    // Takes the picture of the current model and metrics (what Dessiner
+    // draws; `vierge`: the blank puzzle sheet): sets NbMots as the drawing
+    // does, copies what the tiles will need and forgets the tiles of the
+    // previous picture.
+    void Preparer(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge);
+
+    // Empty before the first picture.
+    QSize Taille() const { return taille_; }
+
+    // That part of the picture, drawn now.
+    QImage Zone(const QRect& zone);
+
+    // Paints the part of the picture within `rect` (picture coordinates)
+    // at the same place on `peintre`, from the tiles kept or drawn.
+    void Peindre(QPainter& peintre, const QRect& rect);
+
+private:
+    const QImage& Tuile(const QPoint& coin);
+
+    QSize taille_;
+    Modele modele_;
+    Metriques metriques_;
+    ParametresDessin parametres_;
+    ListeEcranPreparee liste_;
+    // The most recently used first.
+    std::list<std::pair<QPoint, QImage>> tuiles_;
+};
+
+} // namespace lexivane
