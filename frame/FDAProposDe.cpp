@@ -80,7 +80,7 @@ TFDAProposDe::TFDAProposDe()
     connect(MenuSysteme, &QMenu::aboutToShow, this, &TFDAProposDe::MenuSystemePopup);
     // A menu closed without a command releases its holder too, instead of
     // keeping it until the application ends.
-    connect(MenuSysteme, &QMenu::aboutToHide, this, &QObject::deleteLater);
+    connect(MenuSysteme, &QMenu::aboutToHide, this, &TFDAProposDe::Conclure, Qt::QueuedConnection);
     DernierOuvert() = this;
 }
 
@@ -95,7 +95,10 @@ QAction* TFDAProposDe::Element(const char* nom, const QString& legende, const QS
         // The handlers read the check mark as the popup set it.
         if (element->isCheckable())
             element->setChecked(!element->isChecked());
-        (this->*clic)();
+        commande_ = clic;
+        // The menu is still inside its mouse or key handler here: the
+        // command waits until that handler has returned.
+        QMetaObject::invokeMethod(this, &TFDAProposDe::Conclure, Qt::QueuedConnection);
     });
     return element;
 }
@@ -116,8 +119,15 @@ void TFDAProposDe::MenuSystemePopup()
         MTjsVisible->setChecked(true);
 }
 
-void TFDAProposDe::Liberer()
+// Runs the chosen command, if any, then releases the holder; called once the
+// menu has hidden or a command was chosen, whichever comes first to the loop.
+void TFDAProposDe::Conclure()
 {
+    if (conclu_)
+        return;
+    conclu_ = true;
+    if (commande_ != nullptr)
+        (this->*commande_)();
     deleteLater();
 }
 
@@ -136,14 +146,12 @@ void TFDAProposDe::MReductionClick()
         else if (fenetre != nullptr)
             fenetre->DefinirEtat(EtatFenetre::Minimise);
     }
-    Liberer();
 }
 
 void TFDAProposDe::MTitreClick()
 {
     if (TTransForm* cadre = TrouverCadre(FeuilleCible))
         cadre->SetFeuilleReduire(!MTitre->isChecked());
-    Liberer();
 }
 
 void TFDAProposDe::MAgrandissementClick()
@@ -151,7 +159,6 @@ void TFDAProposDe::MAgrandissementClick()
     if (Fenetre* fenetre = Fenetre::De(FeuilleCible))
         fenetre->DefinirEtat(MAgrandissement->isChecked() ? EtatFenetre::Normal
                                                           : EtatFenetre::Maximise);
-    Liberer();
 }
 
 void TFDAProposDe::MTjsVisibleClick()
@@ -166,19 +173,16 @@ void TFDAProposDe::MTjsVisibleClick()
             cadre->SetFeuilleTjsVisible(true);
         }
     }
-    Liberer();
 }
 
 void TFDAProposDe::MFermerClick()
 {
     if (Fenetre* fenetre = Fenetre::De(FeuilleCible))
         fenetre->Fermer();
-    Liberer();
 }
 
 void TFDAProposDe::MAProposClick()
 {
-    Liberer();
     BoiteMessage(QStringLiteral("L'interface graphique selon Brevanic Software... Bientôt sur "
                                 "toutes vos fenêtres avec Cadrevo 97 !"),
                  BoutonsMessage::Ok, IconeMessage::Information, QStringLiteral("Brevanic Software"));

@@ -1,6 +1,9 @@
 #pragma once
 // The holder of the frame's system menu: a form never shown, created for
-// each opening of the menu and released after a command.
+// each opening of the menu and released after a command. A command runs
+// once the menu has finished handling the event that chose it, so that
+// whatever the command does (a modal box, a close) the menu and its holder
+// outlive that event.
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -44,7 +47,10 @@ public:
 private:
     QAction* Element(const char* nom, const QString& legende, const QString& raccourci,
                      bool cochable, void (TFDAProposDe::*clic)());
-    void Liberer();
+    void Conclure();
+
+    void (TFDAProposDe::*commande_)() = nullptr;
+    bool conclu_ = false;
 };
 
 } // namespace lexivane

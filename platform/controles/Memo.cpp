@@ -3,6 +3,8 @@
 #include "platform/core/Cp1252.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace lexivane {
 
@@ -41,6 +43,11 @@ std::string TMemo::Texte() const
 void TMemo::DefinirTexte(const std::string& texte)
 {
     setPlainText(DepuisCp1252(texte));
+    // The editor keeps its scroll position over a new text: a one-line
+    // editor scrolled down by typing would show nothing of what was loaded.
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 bool TMemo::Vide() const
