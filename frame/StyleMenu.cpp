@@ -22,11 +22,19 @@ void StyleMenu::drawControl(ControlElement element, const QStyleOption* option, 
     }
     const QRect boite = element_->rect;
     const auto dessiner = [&](int decalage) {
+        // The style leaves parts of the item unpainted: the image starts as
+        // the menu's face.
         QImage image(boite.size(), QImage::Format_RGB32);
+        image.fill(element_->palette.color(QPalette::Window));
         QPainter p(&image);
         QStyleOptionMenuItem copie = *element_;
         copie.rect = QRect(decalage, 0, boite.width(), boite.height());
-        copie.font.setBold(true);
+        // The face's own strike, unsmoothed: the boldness comes from the
+        // double strike alone, as a synthetic bold or smoothing would blur.
+        copie.font.setBold(false);
+        copie.font.setStyleStrategy(QFont::NoAntialias);
+        // The shortcut is written in the painter's font, as on the menu.
+        p.setFont(copie.font);
         QProxyStyle::drawControl(element, &copie, &p, widget);
         return image;
     };

@@ -240,4 +240,30 @@ TEST_F(MenuSysteme, LesElementsInactifsSontGrises)
     EXPECT_GT(compter(support->MTitre, Noir), 20);
 }
 
+TEST_F(MenuSysteme, LElementParDefautEstNetEtPareilAChaqueOuverture)
+{
+    QWidget forme;
+    forme.resize(300, 200);
+    TTransForm* cadre = PoserCadre(&forme, {.Boutons = biSystemMenu});
+    const auto image = [&] {
+        TFDAProposDe* support = Ouvrir(cadre);
+        const QImage vue = support->MenuSysteme->grab().toImage().copy(
+            support->MenuSysteme->actionGeometry(support->MFermer));
+        Fermer(support);
+        return vue;
+    };
+    const QImage premiere = image();
+    // Only the menu's face and its text colour: no stray or blurred pixel.
+    int texte = 0;
+    for (int y = 0; y < premiere.height(); ++y)
+        for (int x = 0; x < premiere.width(); ++x) {
+            const QRgb pixel = premiere.pixel(x, y) & 0xFFFFFF;
+            EXPECT_TRUE(pixel == Face || pixel == Noir) << x << "," << y << " " << std::hex << pixel;
+            texte += pixel == Noir ? 1 : 0;
+        }
+    EXPECT_GT(texte, 40);
+    for (int essai = 0; essai < 3; ++essai)
+        EXPECT_EQ(image(), premiere);
+}
+
 } // namespace lexivane::test
