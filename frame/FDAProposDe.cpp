@@ -8,6 +8,10 @@
 #include "platform/fenetres/Fenetre.h"
 #include "platform/fenetres/FormePrincipale.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+
 namespace lexivane {
 
 namespace {
@@ -77,6 +81,7 @@ TFDAProposDe::TFDAProposDe()
     MAPropos = Element("MAPropos", QStringLiteral("A Pr&opos de..."), QString(), false,
                        &TFDAProposDe::MAProposClick);
 
+    MenuSysteme->installEventFilter(this);
     connect(MenuSysteme, &QMenu::aboutToShow, this, &TFDAProposDe::MenuSystemePopup);
     // A menu closed without a command releases its holder too, instead of
     // keeping it until the application ends.
@@ -117,6 +122,39 @@ void TFDAProposDe::MenuSystemePopup()
         MTitre->setChecked(true);
     if (const TTransForm* cadre = TrouverCadre(FeuilleCible); cadre != nullptr && cadre->FeuilleTjsVisible())
         MTjsVisible->setChecked(true);
+}
+
+bool TFDAProposDe::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const QEvent::Type type = evenement->type();
+    if (objet != MenuSysteme || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+        return false;
+    const auto* souris = static_cast<QMouseEvent*>(evenement);
+    const Fenetre* fenetre = Fenetre::De(FeuilleCible);
+    if (souris->button() != Qt::LeftButton || fenetre == nullptr ||
+        MenuSysteme->rect().contains(souris->position().toPoint()))
+        return false;
+    const Fenetre::Appui& appui = fenetre->DernierAppui();
+    const QPoint global = souris->globalPosition().toPoint();
+    const QStyleHints* reglages = QGuiApplication::styleHints();
+    if (appui.bouton != Qt::LeftButton || souris->timestamp() < appui.instant ||
+        souris->timestamp() - appui.instant > quint64(reglages->mouseDoubleClickInterval()) ||
+        (global - appui.global).manhattanLength() > reglages->mouseDoubleClickDistance())
+        return false;
+    pointDoubleClic_ = global;
+    commande_ = &TFDAProposDe::DoubleClic;
+    MenuSysteme->hide();
+    return true;
+}
+
+void TFDAProposDe::DoubleClic()
+{
+    Fenetre* fenetre = Fenetre::De(FeuilleCible);
+    if (fenetre == nullptr)
+        return;
+    const ParamL point = FaireParamL(pointDoubleClic_.x(), pointDoubleClic_.y());
+    const auto code = ParamW(fenetre->Envoyer(WM_NCHITTEST, 0, point));
+    fenetre->Envoyer(WM_NCLBUTTONDBLCLK, code, point);
 }
 
 // Runs the chosen command, if any, then releases the holder; called once the

@@ -44,13 +44,20 @@ public:
     // The holder of the menu opened last, while it lives.
     static TFDAProposDe* Dernier();
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     QAction* Element(const char* nom, const QString& legende, const QString& raccourci,
                      bool cochable, void (TFDAProposDe::*clic)());
     void Conclure();
+    // The second press of a double click on what opened the menu: the
+    // popup took it, the form gets its double click.
+    void DoubleClic();
 
     void (TFDAProposDe::*commande_)() = nullptr;
     bool conclu_ = false;
+    QPoint pointDoubleClic_;
 };
 
 } // namespace lexivane

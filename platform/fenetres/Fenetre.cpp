@@ -1,6 +1,7 @@
 #include "platform/fenetres/Fenetre.h"
 
 #include "platform/dessin/Systeme.h"
+#include "platform/fenetres/Empilement.h"
 
 #include <QAbstractScrollArea>
 #include <QLayout>
@@ -91,6 +92,7 @@ Fenetre::Fenetre(QWidget* widget, QWidget* forme, Nature nature)
         return ProcedureDefaut(message, w, l);
     };
     EcouterChangementsSysteme();
+    SurveillerEmpilement();
     Registre().push_back(this);
     image_ = QImage(widget_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image_.fill(CouleurSysteme(COLOR_BTNFACE));

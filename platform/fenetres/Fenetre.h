@@ -115,6 +115,15 @@ public:
     // What the window shows of its own (frame and client background).
     const QImage& Image() const { return image_; }
 
+    // The last press of a mouse button on the non-client area: a popup
+    // opened by it tells a second press of a double click from it.
+    struct Appui {
+        QPoint global;
+        quint64 instant = 0;
+        Qt::MouseButton bouton = Qt::NoButton;
+    };
+    const Appui& DernierAppui() const { return dernierAppui_; }
+
     // Sends WM_DESTROY once, while the window still exists.
     void Detruire();
     bool Detruite() const { return detruite_; }
@@ -185,6 +194,7 @@ private:
     bool enPeinture_ = false;
     QRegion regionPeinture_;
     QPoint dernierGlobal_;
+    Appui dernierAppui_;
     QList<QPointer<QWidget>> enfantsCaches_;
     QPointer<QWidget> parentSuivi_;
 

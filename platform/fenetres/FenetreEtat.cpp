@@ -4,6 +4,7 @@
 #include "platform/fenetres/Fenetre.h"
 
 #include "platform/dessin/Systeme.h"
+#include "platform/fenetres/Empilement.h"
 
 #include <QWindow>
 
@@ -97,8 +98,12 @@ bool Fenetre::DefinirOrdre(int apres)
     // flags would hide it (and end a modal loop).
     if (widget_->isWindow() && widget_->windowHandle() != nullptr)
         widget_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, toujoursDessus_);
-    if (toujoursDessus_)
-        widget_->raise();
+    if (!widget_->isWindow()) {
+        if (toujoursDessus_)
+            widget_->raise();
+    } else {
+        Reempiler();
+    }
     return true;
 }
 

@@ -154,6 +154,16 @@ bool Fenetre::EvenementClient(QObject* objet, QEvent* evenement)
         Envoyer(WM_SETCURSOR, 0, FaireParamL(code, WM_MOUSEMOVE));
         return false;
     }
+    if (evenement->type() == QEvent::MouseButtonPress && enfant == BarreMenu()) {
+        // The menu bar belongs to the non-client area: a right click off
+        // its items is a right click on the frame.
+        const auto* souris = static_cast<QMouseEvent*>(evenement);
+        if (souris->button() != Qt::RightButton || BarreMenu()->actionAt(souris->position().toPoint()) != nullptr)
+            return false;
+        const QPoint global = souris->globalPosition().toPoint();
+        Envoyer(WM_NCRBUTTONDOWN, HTMENU, FaireParamL(global.x(), global.y()));
+        return true;
+    }
     if (evenement->type() == QEvent::Paint && enfant == BarreMenu()) {
         // The line under the menu bar lies on the bar's last row: the bar
         // paints, then the frame's row goes over it.
@@ -348,8 +358,10 @@ bool Fenetre::Souris(QEvent* evenement)
         return false;
 
     const QPointer<Fenetre> moi(this);
-    if (evenement->type() == QEvent::MouseButtonPress)
+    if (evenement->type() == QEvent::MouseButtonPress) {
+        dernierAppui_ = {global, souris->timestamp(), souris->button()};
         Activer();
+    }
     const ParamL point = FaireParamL(global.x(), global.y());
     const int code = int(Envoyer(WM_NCHITTEST, 0, point));
     if (moi == nullptr || detruite_)

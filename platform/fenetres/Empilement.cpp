@@ -1,0 +1,131 @@
+#include "platform/fenetres/Empilement.h"
+
+#include "platform/fenetres/Fenetre.h"
+#include "platform/fenetres/FormePrincipale.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <iterator>
+#include <vector>
+
+namespace lexivane {
+
+namespace {
+
+// A window that takes the keyboard when it appears: not a popup, a tool
+// tip or a window that refuses focus.
+bool FenetreOrdinaire(const QWidget* widget)
+{
+    const Qt::WindowType genre = widget->windowType();
+    return (genre == Qt::Window || genre == Qt::Dialog) &&
+           !widget->testAttribute(Qt::WA_ShowWithoutActivating) &&
+           !(widget->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+void Activer(QWidget* fenetre, QWidget* controle)
+{
+    if (fenetre == nullptr || !fenetre->isVisible())
+        return;
+    // A modal box still open keeps the keyboard.
+    if (QWidget* modale = QApplication::activeModalWidget(); modale != nullptr && modale != fenetre)
+        return;
+    fenetre->activateWindow();
+    if (controle != nullptr && controle->window() == fenetre && controle->isVisible())
+        controle->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+class Surveillance : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type type = evenement->type();
+        if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(objet);
+        if (widget == nullptr || !widget->isWindow() || !FenetreOrdinaire(widget))
+            return false;
+        if (type == QEvent::Show)
+            Montree(widget);
+        else if (type == QEvent::Hide)
+            Cachee(widget);
+        Planifier();
+        return false;
+    }
+
+private:
+    struct Retour {
+        QPointer<QWidget> modale;
+        QPointer<QWidget> fenetre;
+        QPointer<QWidget> controle;
+    };
+
+    void Montree(QWidget* widget)
+    {
+        if (widget->isModal()) {
+            QWidget* active = QApplication::activeWindow();
+            if (active == nullptr || active == widget)
+                active = FormePrincipale();
+            retours_.push_back({widget, active, active != nullptr ? active->focusWidget() : nullptr});
+        }
+        // Once mapped: the window system ignores focus given to a window
+        // it has not shown yet.
+        QTimer::singleShot(0, widget, [widget] { Activer(widget, nullptr); });
+    }
+
+    void Cachee(QWidget* widget)
+    {
+        for (auto retour = retours_.rbegin(); retour != retours_.rend(); ++retour) {
+            if (retour->modale != widget)
+                continue;
+            const Retour r = *retour;
+            retours_.erase(std::next(retour).base());
+            QTimer::singleShot(0, this, [r] { Activer(r.fenetre, r.controle); });
+            return;
+        }
+    }
+
+    void Planifier()
+    {
+        if (planifie_)
+            return;
+        planifie_ = true;
+        QTimer::singleShot(0, this, [this] {
+            planifie_ = false;
+            Reempiler();
+        });
+    }
+
+    std::vector<Retour> retours_;
+    bool planifie_ = false;
+};
+
+} // namespace
+
+void SurveillerEmpilement()
+{
+    static Surveillance* surveillance = nullptr;
+    if (surveillance != nullptr || qApp == nullptr)
+        return;
+    surveillance = new Surveillance;
+    surveillance->setParent(qApp);
+    qApp->installEventFilter(surveillance);
+}
+
+void Reempiler()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const Fenetre* fenetre = Fenetre::De(widget);
+        if (widget->isVisible() && fenetre != nullptr && fenetre->Widget() == widget &&
+            fenetre->ToujoursDessus())
+            widget->raise();
+    }
+    for (QWidget* dessus : {QApplication::activeModalWidget(), QApplication::activePopupWidget()})
+        if (dessus != nullptr && dessus->isVisible())
+            dessus->raise();
+}
+
+} // namespace lexivane

@@ -1,0 +1,297 @@
+#include "Scenario.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
+
+namespace lexivane::scenario {
+
+namespace {
+
+const QString Source = QStringLiteral(LEXIVANE_BINARY_DIR);
+
+// Waits that are only pauses: the program under valgrind runs some 25
+// times slower.
+constexpr int FacteurValgrind = 25;
+
+QProcessEnvironment EnvironnementAffichage(const QString& affichage, const QString& execution)
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    // The tests run on the offscreen platform; the program must use the X
+    // server of its scenario.
+    environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environnement.insert(QStringLiteral("DISPLAY"), affichage);
+    environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution);
+    return environnement;
+}
+
+bool CopierDossier(const QString& source, const QString& cible)
+{
+    if (!QDir().mkpath(cible))
+        return false;
+    for (const QFileInfo& fichier : QDir(source).entryInfoList(QDir::Files))
+        if (!QFile::copy(fichier.filePath(), cible + QLatin1Char('/') + fichier.fileName()))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool CouleurProche(QRgb a, QRgb b, int ecart)
+{
+    return std::abs(qRed(a) - qRed(b)) <= ecart && std::abs(qGreen(a) - qGreen(b)) <= ecart &&
+           std::abs(qBlue(a) - qBlue(b)) <= ecart;
+}
+
+void Scenario::SetUp()
+{
+    ASSERT_TRUE(dossier_.isValid());
+    valgrind_ = qEnvironmentVariableIsSet("LEXIVANE_SCENARIO_VALGRIND");
+    facteur_ = valgrind_ ? FacteurValgrind : 1;
+    const QString programme = DossierProgramme();
+    ASSERT_TRUE(QDir().mkpath(programme));
+    ASSERT_TRUE(QFile::copy(Source + QStringLiteral("/lexivane96"), programme + QStringLiteral("/lexivane96")));
+    ASSERT_TRUE(QFile::copy(Source + QStringLiteral("/Lexivane 96.html"),
+                            programme + QStringLiteral("/Lexivane 96.html")));
+    ASSERT_TRUE(CopierDossier(Source + QStringLiteral("/GRILLES"), programme + QStringLiteral("/GRILLES")));
+    const QString execution = dossier_.path() + QStringLiteral("/execution");
+    ASSERT_TRUE(QDir().mkpath(execution));
+    QFile::setPermissions(execution, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // Xvfb picks a free display and writes its number on the descriptor
+    // given, here its standard output.
+    xvfb_ = std::make_unique<QProcess>();
+    xvfb_->setStandardErrorFile(QProcess::nullDevice());
+    xvfb_->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp")});
+    ASSERT_TRUE(xvfb_->waitForStarted(10000)) << "Xvfb ne démarre pas";
+    QByteArray numero;
+    while (!numero.contains('\n') && xvfb_->waitForReadyRead(10000))
+        numero += xvfb_->readAllStandardOutput();
+    ASSERT_TRUE(numero.contains('\n')) << "Xvfb ne donne pas son affichage";
+    affichage_ = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
+    execution_ = execution;
+}
+
+void Scenario::TearDown()
+{
+    if (programme_ != nullptr && programme_->state() != QProcess::NotRunning) {
+        programme_->terminate();
+        if (!programme_->waitForFinished(5000 * facteur_)) {
+            programme_->kill();
+            programme_->waitForFinished(5000);
+        }
+    }
+    if (valgrind_ && programme_ != nullptr)
+        VerifierValgrind();
+    programme_.reset();
+    if (xvfb_ != nullptr) {
+        xvfb_->terminate();
+        if (!xvfb_->waitForFinished(5000))
+            xvfb_->kill();
+        xvfb_->waitForFinished(5000);
+    }
+}
+
+void Scenario::VerifierValgrind()
+{
+    QFile journal(dossier_.path() + QStringLiteral("/valgrind.log"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly)) << "pas de journal valgrind";
+    const QString texte = QString::fromUtf8(journal.readAll());
+    static const QRegularExpression erreur(
+        QStringLiteral("Invalid (read|write|free)|Mismatched free|Source and destination overlap"));
+    const QRegularExpressionMatch trouve = erreur.match(texte);
+    EXPECT_FALSE(trouve.hasMatch()) << texte.mid(std::max<qsizetype>(0, trouve.capturedStart() - 200), 6000).toStdString();
+}
+
+void Scenario::EcrireReglages(const std::string& contenu)
+{
+    QFile fichier(DossierProgramme() + QStringLiteral("/Lexivane 96.INI"));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(contenu.data(), qint64(contenu.size()));
+}
+
+QProcess* Scenario::Lancer(const QString& programme, const QStringList& arguments)
+{
+    auto* processus = new QProcess;
+    processus->setProcessEnvironment(EnvironnementAffichage(affichage_, execution_));
+    processus->setWorkingDirectory(dossier_.path());
+    processus->start(programme, arguments);
+    return processus;
+}
+
+void Scenario::Demarrer()
+{
+    const QString programme = DossierProgramme() + QStringLiteral("/lexivane96");
+    QStringList arguments;
+    if (valgrind_)
+        programme_.reset(Lancer(QStringLiteral("valgrind"),
+                                {QStringLiteral("--tool=memcheck"), QStringLiteral("--leak-check=no"),
+                                 QStringLiteral("--undef-value-errors=no"), QStringLiteral("--num-callers=40"),
+                                 QStringLiteral("--log-file=") + dossier_.path() + QStringLiteral("/valgrind.log"),
+                                 programme}));
+    else
+        programme_.reset(Lancer(programme, {}));
+    programme_->setStandardOutputFile(dossier_.path() + QStringLiteral("/sortie.txt"));
+    programme_->setStandardErrorFile(dossier_.path() + QStringLiteral("/erreurs.txt"));
+    ASSERT_TRUE(programme_->waitForStarted(10000));
+    ASSERT_FALSE(AttendreFenetre(QStringLiteral("A propos de...")).isEmpty()) << "pas de boîte A propos";
+}
+
+void Scenario::DemarrerJusquAuPrincipal()
+{
+    ASSERT_NO_FATAL_FAILURE(Demarrer());
+    const QRect boite = Geometrie(Fenetre(QStringLiteral("A propos de...")));
+    // The OK picture sits in the bottom-right corner of the about box.
+    Cliquer(boite.topLeft() + QPoint(250, 320));
+    ASSERT_TRUE(AttendreDisparition(QStringLiteral("A propos de...")));
+    ASSERT_FALSE(AttendreFenetre(TitrePrincipal).isEmpty()) << "pas de fenêtre principale";
+}
+
+bool Scenario::Attendre(const std::function<bool()>& condition, int millisecondes)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes * facteur_);
+    while (true) {
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > fin)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void Scenario::Pause(int millisecondes)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes * facteur_));
+}
+
+QString Scenario::Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(EnvironnementAffichage(affichage_, execution_));
+    xdotool.setStandardErrorFile(QProcess::nullDevice());
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    xdotool.waitForFinished(10000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+QString Scenario::Fenetre(const QString& titre)
+{
+    const QStringList trouvees =
+        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                 QLatin1Char('^') + QRegularExpression::escape(titre) + QLatin1Char('$')})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A title matches as a pattern: keep the windows whose title is exact.
+    for (const QString& fenetre : trouvees)
+        if (Xdotool({QStringLiteral("getwindowname"), fenetre}) == titre)
+            return fenetre;
+    return {};
+}
+
+QString Scenario::AttendreFenetre(const QString& titre)
+{
+    QString trouvee;
+    Attendre([&] {
+        trouvee = Fenetre(titre);
+        return !trouvee.isEmpty() && Geometrie(trouvee).width() > 1;
+    });
+    return trouvee;
+}
+
+bool Scenario::AttendreDisparition(const QString& titre)
+{
+    return Attendre([&] { return Fenetre(titre).isEmpty(); });
+}
+
+QRect Scenario::Geometrie(const QString& fenetre)
+{
+    if (fenetre.isEmpty())
+        return {};
+    int x = 0, y = 0, l = 0, h = 0;
+    for (const QString& ligne : Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenetre})
+                                    .split(QLatin1Char('\n'))) {
+        const QStringList cle = ligne.split(QLatin1Char('='));
+        if (cle.size() != 2)
+            continue;
+        const int valeur = cle[1].toInt();
+        if (cle[0] == QLatin1String("X"))
+            x = valeur;
+        else if (cle[0] == QLatin1String("Y"))
+            y = valeur;
+        else if (cle[0] == QLatin1String("WIDTH"))
+            l = valeur;
+        else if (cle[0] == QLatin1String("HEIGHT"))
+            h = valeur;
+    }
+    return QRect(x, y, l, h);
+}
+
+QString Scenario::FenetreEn(QPoint coin)
+{
+    for (const QString& fenetre : Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--name"), QString()})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (Geometrie(fenetre).topLeft() == coin)
+            return fenetre;
+    return {};
+}
+
+QString Scenario::FenetreAuClavier()
+{
+    return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+}
+
+void Scenario::Cliquer(QPoint point, int bouton, int fois)
+{
+    Xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+             QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(fois),
+             QStringLiteral("--delay"), QStringLiteral("80"), QString::number(bouton)});
+}
+
+void Scenario::Touches(const QString& touches)
+{
+    Xdotool({QStringLiteral("key"), touches});
+}
+
+QImage Scenario::Capture()
+{
+    QProcess import;
+    import.setProcessEnvironment(EnvironnementAffichage(affichage_, execution_));
+    import.setStandardErrorFile(QProcess::nullDevice());
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    import.waitForFinished(20000);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+void Scenario::Garder(const QImage& image, const QString& nom) const
+{
+    const QString dossier = Source + QStringLiteral("/captures-scenarios");
+    QDir().mkpath(dossier);
+    image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
+bool Scenario::EnVie()
+{
+    return programme_ != nullptr && programme_->state() == QProcess::Running &&
+           !programme_->waitForFinished(0);
+}
+
+int Scenario::AttendreFin()
+{
+    if (programme_ == nullptr)
+        return -1;
+    Attendre([&] { return programme_->waitForFinished(50); }, 20000);
+    if (programme_->state() != QProcess::NotRunning || programme_->exitStatus() != QProcess::NormalExit)
+        return -1;
+    return programme_->exitCode();
+}
+
+} // namespace lexivane::scenario

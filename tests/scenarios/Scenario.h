@@ -1,0 +1,84 @@
+#pragma once
+// A scenario drives the real program as a user does: its own Xvfb server
+// with no window manager, a copy of the program folder (so that settings
+// and grids never meet another test's), real pointer and key events from
+// xdotool, screenshots of the whole screen. With LEXIVANE_SCENARIO_VALGRIND
+// set, the program runs under valgrind memcheck and any invalid read, write
+// or free fails the scenario.
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace lexivane::scenario {
+
+// A grid of the bundled library, and the title of the main window.
+inline const QString GrilleFournie = QStringLiteral("ANIMAUX.QVK");
+inline const QString TitrePrincipal = QStringLiteral("Lexivane 96 v.1.03.");
+
+class Scenario : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The settings file the program starts with (before Demarrer).
+    void EcrireReglages(const std::string& contenu);
+    QString DossierProgramme() const { return dossier_.path() + QStringLiteral("/programme"); }
+    // Starts the program and waits for the start-up about box.
+    void Demarrer();
+    // Starts the program, closes the about box with a click on its OK
+    // button and waits for the main window.
+    void DemarrerJusquAuPrincipal();
+
+    // Waits for a condition, polling; the time is multiplied under valgrind.
+    bool Attendre(const std::function<bool()>& condition, int millisecondes = 10000);
+    // Lets the program handle what it was sent (a fixed pause).
+    void Pause(int millisecondes = 300);
+
+    // xdotool and the windows of the display.
+    QString Xdotool(const QStringList& arguments);
+    // The visible window whose title is exactly this, or "" when none.
+    QString Fenetre(const QString& titre);
+    QString AttendreFenetre(const QString& titre);
+    bool AttendreDisparition(const QString& titre);
+    QRect Geometrie(const QString& fenetre);
+    // The visible window whose top-left corner is this point (a popup).
+    QString FenetreEn(QPoint coin);
+    QString FenetreAuClavier();
+
+    void Cliquer(QPoint point, int bouton = 1, int fois = 1);
+    void Touches(const QString& touches);
+
+    QImage Capture();
+    // Saves a screenshot in the build tree for a person to look at.
+    void Garder(const QImage& image, const QString& nom) const;
+
+    bool EnVie();
+    // Waits for the program to end; its exit code, or -1.
+    int AttendreFin();
+
+private:
+    QProcess* Lancer(const QString& programme, const QStringList& arguments);
+    void VerifierValgrind();
+
+    QTemporaryDir dossier_;
+    QString affichage_;
+    QString execution_;
+    std::unique_ptr<QProcess> xvfb_;
+    std::unique_ptr<QProcess> programme_;
+    bool valgrind_ = false;
+    int facteur_ = 1;
+};
+
+bool CouleurProche(QRgb a, QRgb b, int ecart = 8);
+
+} // namespace lexivane::scenario
