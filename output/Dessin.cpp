@@ -69,8 +69,12 @@ TDessin::TDessin(QWidget* parent) : QWidget(parent)
     defilement_->setFrameShape(QFrame::NoFrame);
     defilement_->setWidgetResizable(false);
     defilement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    defilement_->viewport()->setPalette(palette);
-    defilement_->viewport()->setAutoFillBackground(true);
+    // Outside the picture the window's own background shows: the frame's
+    // pattern, painted on the window under the scrolled area.
+    defilement_->viewport()->setAutoFillBackground(false);
+    // Reached by a click only: Tab cycles through the main window's band
+    // and leaves the solution window again.
+    defilement_->setFocusPolicy(Qt::ClickFocus);
     defilement_->horizontalScrollBar()->setSingleStep(PasDefilement);
     defilement_->verticalScrollBar()->setSingleStep(PasDefilement);
     auto* disposition = new QVBoxLayout(this);

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(GrilleExemple, RechercheDirections, ::testing::Values(
     CasMot{"CBS", {3, 1, 1, 3, 3}, "3000/0300/0030/"},
     CasMot{"TBA", {4, 1, 3, 3, 1}, "0030/0300/3000/"},
     CasMot{"SBC", {3, 1, 1, 3, 3}, "6000/0600/0060/"},
-    CasMot{"ABT", {4, 1, 3, 3, 1}, "0060/0600/6000/"}));
+    CasMot{"ABT", {4, 1, 3, 3, 1}, "0060/0600/6000/"}),
+    [](const auto& info) { return std::string(info.param.mot); });
 
 TEST_F(RechercheTest, ToutRechercherDonneLesLettresRestantes)
 {

@@ -1,4 +1,5 @@
 #include "library/CheminGrille.h"
+#include "support/NomDeCas.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Regle, NomDeFichier, ::testing::Values(
     CasNom{"/grilles/10:30.v2:quiz.QVK", "/grilles/10:30.v2:quiz", "/grilles/"},
     CasNom{"a.b:animaux", "a", ""},
     CasNom{"animaux", "animaux", ""},
-    CasNom{"", "", ""}));
+    CasNom{"", "", ""}),
+    [](const auto& info) { return test::NomDeCas(info.param.nom); });
 
 } // namespace
 } // namespace lexivane

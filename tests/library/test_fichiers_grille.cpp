@@ -3,6 +3,7 @@
 #include "engine/Traitement.h"
 #include "library/FichiersGrille.h"
 #include "support/DossierFerme.h"
+#include "support/NomDeCas.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,8 @@ TEST_P(EchecEnCoursDeSauvegarde, LaisseLAncienneGrilleEntiere)
 INSTANTIATE_TEST_SUITE_P(ParFichier, EchecEnCoursDeSauvegarde, ::testing::Values(
     CasEchec{".QVK", "Ne peut \xC3\xA9" "crire dans "},
     CasEchec{".QVT", "Ne peut cr\xC3\xA9" "er le fichier "},
-    CasEchec{".QVM", "Ne peut cr\xC3\xA9" "er le fichier "}));
+    CasEchec{".QVM", "Ne peut cr\xC3\xA9" "er le fichier "}),
+    [](const auto& info) { return test::NomDeCas(info.param.extension); });
 
 // A grid from an old archive: names in Latin-1 or code page 1252, not UTF-8.
 TEST_F(FichiersGrille, NomsQuiNeSontPasUtf8SeLisentEtSEcrivent)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace lexivane {
 namespace {
@@ -61,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Directions, LigneFine,
                                            CasLigne{10, 5, 10, 30}, CasLigne{10, 30, 10, 5},
                                            CasLigne{5, 5, 25, 25}, CasLigne{25, 25, 5, 5},
                                            CasLigne{5, 25, 25, 5}, CasLigne{3, 4, 35, 17},
-                                           CasLigne{35, 17, 3, 4}, CasLigne{8, 2, 14, 37}));
+                                           CasLigne{35, 17, 3, 4}, CasLigne{8, 2, 14, 37}),
+                         [](const auto& info) {
+                             const CasLigne& c = info.param;
+                             return "De" + std::to_string(c.x1) + "_" + std::to_string(c.y1) + "Vers" +
+                                    std::to_string(c.x2) + "_" + std::to_string(c.y2);
+                         });
 
 TEST(Canevas, LaFinDUneLigneDevientLaPositionCourante)
 {

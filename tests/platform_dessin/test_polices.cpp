@@ -1,6 +1,7 @@
 // The font table: Windows faces end up on the faces chosen for screen and
 // paper, bitmap faces keep their strikes, and heights follow the sign rule.
 #include "platform/dessin/Polices.h"
+#include "support/NomDeCas.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasFace{"Fixedsys", "Fixedsys", "Liberation Mono"},
                       CasFace{"System", "System", "Liberation Sans"},
                       CasFace{"Chicago", "System", "Liberation Sans"},
-                      CasFace{"Face inconnue", "Liberation Sans", "Liberation Sans"}));
+                      CasFace{"Face inconnue", "Liberation Sans", "Liberation Sans"}),
+    [](const auto& info) { return test::NomDeCas(info.param.windows); });
 
 TEST(Polices, InstallerDeuxFoisNeChangeRien)
 {

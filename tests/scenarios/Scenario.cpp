@@ -124,6 +124,8 @@ QProcess* Scenario::Lancer(const QString& programme, const QStringList& argument
     auto* processus = new QProcess;
     processus->setProcessEnvironment(EnvironnementAffichage(affichage_, execution_));
     processus->setWorkingDirectory(dossier_.path());
+    processus->setStandardOutputFile(dossier_.path() + QStringLiteral("/sortie.txt"));
+    processus->setStandardErrorFile(dossier_.path() + QStringLiteral("/erreurs.txt"));
     processus->start(programme, arguments);
     return processus;
 }
@@ -140,8 +142,6 @@ void Scenario::Demarrer()
                                  programme}));
     else
         programme_.reset(Lancer(programme, {}));
-    programme_->setStandardOutputFile(dossier_.path() + QStringLiteral("/sortie.txt"));
-    programme_->setStandardErrorFile(dossier_.path() + QStringLiteral("/erreurs.txt"));
     ASSERT_TRUE(programme_->waitForStarted(10000));
     ASSERT_FALSE(AttendreFenetre(QStringLiteral("A propos de...")).isEmpty()) << "pas de boîte A propos";
 }
@@ -149,11 +149,16 @@ void Scenario::Demarrer()
 void Scenario::DemarrerJusquAuPrincipal()
 {
     ASSERT_NO_FATAL_FAILURE(Demarrer());
+    ASSERT_NO_FATAL_FAILURE(FermerAPropos());
+    ASSERT_FALSE(AttendreFenetre(TitrePrincipal).isEmpty()) << "pas de fenêtre principale";
+}
+
+void Scenario::FermerAPropos()
+{
     const QRect boite = Geometrie(Fenetre(QStringLiteral("A propos de...")));
     // The OK picture sits in the bottom-right corner of the about box.
     Cliquer(boite.topLeft() + QPoint(250, 320));
     ASSERT_TRUE(AttendreDisparition(QStringLiteral("A propos de...")));
-    ASSERT_FALSE(AttendreFenetre(TitrePrincipal).isEmpty()) << "pas de fenêtre principale";
 }
 
 bool Scenario::Attendre(const std::function<bool()>& condition, int millisecondes)
@@ -162,8 +167,9 @@ bool Scenario::Attendre(const std::function<bool()>& condition, int milliseconde
     while (true) {
         if (condition())
             return true;
-        if (std::chrono::steady_clock::now() > fin)
-            return false;
+        // A program that has ended will not bring what is waited for.
+        if (std::chrono::steady_clock::now() > fin || !EnVie())
+            return condition();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
@@ -247,6 +253,11 @@ QString Scenario::FenetreEn(QPoint coin)
 QString Scenario::FenetreAuClavier()
 {
     return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+}
+
+bool Scenario::AttendreClavier(const QString& titre)
+{
+    return Attendre([&] { return FenetreAuClavier() == titre; });
 }
 
 void Scenario::Cliquer(QPoint point, int bouton, int fois)

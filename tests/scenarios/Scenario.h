@@ -38,6 +38,8 @@ protected:
     // Starts the program, closes the about box with a click on its OK
     // button and waits for the main window.
     void DemarrerJusquAuPrincipal();
+    // Closes the about box with a click on its OK picture.
+    void FermerAPropos();
 
     // Waits for a condition, polling; the time is multiplied under valgrind.
     bool Attendre(const std::function<bool()>& condition, int millisecondes = 10000);
@@ -54,6 +56,9 @@ protected:
     // The visible window whose top-left corner is this point (a popup).
     QString FenetreEn(QPoint coin);
     QString FenetreAuClavier();
+    // Waits until the keyboard goes to the window of this title, as a user
+    // waits to see a box before pressing a key in it.
+    bool AttendreClavier(const QString& titre);
 
     void Cliquer(QPoint point, int bouton = 1, int fois = 1);
     void Touches(const QString& touches);

@@ -50,6 +50,7 @@ TEST_F(MenuSysteme, AProposDeTroisFoisPuisQuitterEcritLesReglages)
             const QRect bornes = Geometrie(boite);
             Cliquer(bornes.topLeft() + QPoint(bornes.width() / 2, bornes.height() - 28));
         } else {
+            ASSERT_TRUE(AttendreClavier(TitreBrevanic)) << "la boîte n'a pas le clavier";
             Touches(QStringLiteral("Return"));
         }
         ASSERT_TRUE(AttendreDisparition(TitreBrevanic));
@@ -57,10 +58,13 @@ TEST_F(MenuSysteme, AProposDeTroisFoisPuisQuitterEcritLesReglages)
         Pause(500);
         ASSERT_TRUE(EnVie()) << "le programme s'est arrêté";
     }
+    ASSERT_TRUE(AttendreClavier(TitrePrincipal));
     Touches(QStringLiteral("ctrl+q"));
     ASSERT_FALSE(AttendreFenetre(QStringLiteral("Lexivane 96")).isEmpty()) << "pas de question pour quitter";
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("Lexivane 96")));
     Touches(QStringLiteral("Return"));
     ASSERT_FALSE(AttendreFenetre(QStringLiteral("Remerciements...")).isEmpty());
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("Remerciements...")));
     // The thanks window's OK button works once its timer has run.
     Attendre([&] {
         Touches(QStringLiteral("Return"));
