@@ -117,8 +117,10 @@ void TFDAProposDe::MenuSystemePopup()
         MReduction->setChecked(true);
     if (fenetre->Agrandie())
         MAgrandissement->setChecked(true);
-    if (fenetre->Limites().height() <
-        MetriqueSysteme(SM_CYCAPTION) + 3 * MetriqueSysteme(SM_CYDLGFRAME))
+    // A minimised window is down to its bar, but not reduced to its title
+    // bar: only the state that holds is ticked.
+    if (!fenetre->Iconique() && fenetre->Limites().height() <
+                                    MetriqueSysteme(SM_CYCAPTION) + 3 * MetriqueSysteme(SM_CYDLGFRAME))
         MTitre->setChecked(true);
     if (const TTransForm* cadre = TrouverCadre(FeuilleCible); cadre != nullptr && cadre->FeuilleTjsVisible())
         MTjsVisible->setChecked(true);

@@ -121,8 +121,9 @@ TEST_F(MenuSysteme, CochesSelonLEtatDeLaFenetre)
     };
     EXPECT_EQ(coches(), (std::array<bool, 4>{false, false, false, false}));
     fenetre->DefinirEtat(EtatFenetre::Minimise);
-    // The minimised bar is also shorter than a caption and three frames.
-    EXPECT_EQ(coches(), (std::array<bool, 4>{true, true, false, false}));
+    // The minimised bar is shorter than a caption and three frames, but the
+    // window is not reduced to its title bar.
+    EXPECT_EQ(coches(), (std::array<bool, 4>{true, false, false, false}));
     fenetre->DefinirEtat(EtatFenetre::Maximise);
     EXPECT_EQ(coches(), (std::array<bool, 4>{false, false, true, false}));
     fenetre->DefinirEtat(EtatFenetre::Normal);
@@ -191,6 +192,7 @@ TEST_F(MenuSysteme, LaFormePrincipaleMinimiseLApplication)
     EXPECT_TRUE(Fenetre::De(&forme)->Iconique());
     TFDAProposDe* support = Ouvrir(cadre);
     EXPECT_TRUE(support->MReduction->isChecked());
+    EXPECT_FALSE(support->MTitre->isChecked());
     support->MReduction->trigger();
     Traiter();
     EXPECT_EQ(Fenetre::De(&forme)->Etat(), EtatFenetre::Normal);
