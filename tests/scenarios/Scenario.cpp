@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace lexivane::scenario {
@@ -92,6 +93,12 @@ void Scenario::TearDown()
     }
     if (valgrind_ && programme_ != nullptr)
         VerifierValgrind();
+    if (HasFailure())
+        for (const QString& nom : {QStringLiteral("erreurs.txt"), QStringLiteral("valgrind.log")}) {
+            QFile journal(dossier_.path() + QLatin1Char('/') + nom);
+            if (journal.open(QIODevice::ReadOnly))
+                std::cerr << "--- " << nom.toStdString() << '\n' << journal.readAll().right(4000).toStdString() << '\n';
+        }
     programme_.reset();
     if (xvfb_ != nullptr) {
         xvfb_->terminate();
