@@ -64,22 +64,39 @@ void Scenario::SetUp()
     const QString execution = dossier_.path() + QStringLiteral("/execution");
     ASSERT_TRUE(QDir().mkpath(execution));
     QFile::setPermissions(execution, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    execution_ = execution;
 
     // Xvfb picks a free display and writes its number on the descriptor
-    // given, here its standard output.
+    // given, here its standard output. A server that does not answer, or
+    // ends at once (another took the same number), is replaced.
+    for (int essai = 0; essai < 5 && affichage_.isEmpty(); ++essai)
+        DemarrerXvfb();
+    ASSERT_FALSE(affichage_.isEmpty()) << "pas de serveur Xvfb";
+}
+
+void Scenario::DemarrerXvfb()
+{
     xvfb_ = std::make_unique<QProcess>();
-    xvfb_->setStandardErrorFile(QProcess::nullDevice());
+    xvfb_->setStandardErrorFile(dossier_.path() + QStringLiteral("/xvfb.txt"), QIODevice::Append);
     xvfb_->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                           QStringLiteral("-screen"), QStringLiteral("0"),
                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                                           QStringLiteral("tcp")});
-    ASSERT_TRUE(xvfb_->waitForStarted(10000)) << "Xvfb ne démarre pas";
+    if (!xvfb_->waitForStarted(10000))
+        return;
     QByteArray numero;
     while (!numero.contains('\n') && xvfb_->waitForReadyRead(10000))
         numero += xvfb_->readAllStandardOutput();
-    ASSERT_TRUE(numero.contains('\n')) << "Xvfb ne donne pas son affichage";
+    if (!numero.contains('\n'))
+        return;
     affichage_ = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
-    execution_ = execution;
+    // The server answers, and it is ours: still running a moment later.
+    const bool repond = !Xdotool({QStringLiteral("getdisplaygeometry")}).isEmpty();
+    if (repond && !xvfb_->waitForFinished(300) && xvfb_->state() == QProcess::Running)
+        return;
+    xvfb_->kill();
+    xvfb_->waitForFinished(5000);
+    affichage_.clear();
 }
 
 void Scenario::TearDown()
@@ -94,7 +111,8 @@ void Scenario::TearDown()
     if (valgrind_ && programme_ != nullptr)
         VerifierValgrind();
     if (HasFailure())
-        for (const QString& nom : {QStringLiteral("erreurs.txt"), QStringLiteral("valgrind.log")}) {
+        for (const QString& nom : {QStringLiteral("erreurs.txt"), QStringLiteral("valgrind.log"),
+                                   QStringLiteral("xvfb.txt")}) {
             QFile journal(dossier_.path() + QLatin1Char('/') + nom);
             if (journal.open(QIODevice::ReadOnly))
                 std::cerr << "--- " << nom.toStdString() << '\n' << journal.readAll().right(4000).toStdString() << '\n';

@@ -72,6 +72,7 @@ protected:
     int AttendreFin();
 
 private:
+    void DemarrerXvfb();
     QProcess* Lancer(const QString& programme, const QStringList& arguments);
     void VerifierValgrind();
 
