@@ -50,6 +50,13 @@ Qt::CheckState EtatCaseDepuis(int valeur, bool griseePermise)
 
 TConteneur::TConteneur(QWidget* parent) : QMainWindow(parent)
 {
+    // The first step of FormCreate comes before anything else: the splash is
+    // the first window on the screen, up before the fonts are loaded and the
+    // controls built, none of which it needs.
+    OuvrirAvancementDemarrage();
+    PositionAvancementDemarrage(50);
+    QCoreApplication::processEvents();
+    InstallerPolices();
     setFont(CreerPolice("System", -13, false, false, SupportPolice::Ecran, false));
     const QPixmap icone(QStringLiteral(":/images/icone.png"));
     if (!icone.isNull())
@@ -78,10 +85,6 @@ void TConteneur::FormCreate()
 {
     QString erreur;
     try {
-        OuvrirAvancementDemarrage();
-        PositionAvancementDemarrage(50);
-        QCoreApplication::processEvents();
-
         DefinirPauseBulles(1500);
         setWindowTitle(QStringLiteral("Lexivane 96 v.1.03."));
 

@@ -75,7 +75,7 @@ public:
     TBiseau* Bevel14 = nullptr;
     TPanneau* Avancement = nullptr;
     TPanneau* Mot = nullptr;
-    QFileDialog* Ouvrir = nullptr;
+    QFileDialog* Ouvrir = nullptr;  // made at its first use (DialogueOuvrir)
     // The multiple-document area below the top band.
     QMdiArea* ClientMDI = nullptr;
 
@@ -172,6 +172,7 @@ private:
     // Runs a command; an error it raises ends it in the program's error box.
     void Executer(const std::function<void()>& commande);
     void ConstruireOuvrir();
+    QFileDialog& DialogueOuvrir();
 
     // What the search shows and asks for.
     int LargeurCadreAvancement() const override;

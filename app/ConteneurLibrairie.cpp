@@ -155,6 +155,18 @@ void TConteneur::M_NouvelleGrilleClick(QObject*)
 
 void TConteneur::ConstruireOuvrir()
 {
+    MontrerOuvrir = [](QFileDialog& dialogue) {
+        CentrerSurEcran(dialogue);
+        return dialogue.exec() == QDialog::Accepted;
+    };
+}
+
+QFileDialog& TConteneur::DialogueOuvrir()
+{
+    // Made at its first use: building the dialog reads the file system and
+    // the MIME database, which start-up does not need.
+    if (Ouvrir != nullptr)
+        return *Ouvrir;
     Ouvrir = new QFileDialog(this);
     // Qt's own dialog, the same on every desktop, and one tests can drive.
     Ouvrir->setOption(QFileDialog::DontUseNativeDialog);
@@ -166,16 +178,13 @@ void TConteneur::ConstruireOuvrir()
     // The system's plain frame, also on a bare X server.
     Fenetre* cadre = Fenetre::Attacher(Ouvrir);
     cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
-    MontrerOuvrir = [](QFileDialog& dialogue) {
-        CentrerSurEcran(dialogue);
-        return dialogue.exec() == QDialog::Accepted;
-    };
+    return *Ouvrir;
 }
 
 void TConteneur::M_ChargerGrilleClick(QObject*)
 {
     // The description files first: one per grid, named like the grid.
-    Ouvrir->setDirectory(NomQt(DossierLibrairie()));
+    DialogueOuvrir().setDirectory(NomQt(DossierLibrairie()));
     Ouvrir->setNameFilters({FiltreDescriptions, FiltreGrilles});
     Ouvrir->selectNameFilter(FiltreDescriptions);
     Ouvrir->selectFile(QString());
@@ -189,7 +198,7 @@ void TConteneur::M_ChargerGrilleClick(QObject*)
 
 void TConteneur::M_SauverGrilleClick(QObject*)
 {
-    Ouvrir->setDirectory(NomQt(DossierLibrairie()));
+    DialogueOuvrir().setDirectory(NomQt(DossierLibrairie()));
     Ouvrir->selectFile(nomOuvrir_);
     try {
         if (MontrerOuvrir(*Ouvrir) && !Ouvrir->selectedFiles().isEmpty()) {

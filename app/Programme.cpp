@@ -5,7 +5,6 @@
 #include "engine/Identite.h"
 #include "engine/Modele.h"
 #include "platform/core/DossierProgramme.h"
-#include "platform/dessin/Polices.h"
 #include "platform/dessin/Systeme.h"
 #include "platform/fenetres/FormePrincipale.h"
 #include "platform/services/Aide.h"
@@ -31,7 +30,6 @@ int Programme(int argc, char** argv)
     LesMetriques() = Metriques{};
     QApplication::setApplicationName(QString::fromUtf8(NomProgramme));
     DefinirFichierAide(DossierProgramme() / "Lexivane 96.Hlp");
-    InstallerPolices();
     InstallerRepondeurQt();
     const QPixmap icone(QStringLiteral(":/images/icone.png"));
     if (!icone.isNull())

@@ -4,7 +4,7 @@
 set -euo pipefail
 paquets=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev fonts-liberation fonts-dejavu-core fonts-wine
-         xvfb xauth imagemagick poppler-utils xdotool valgrind qt6-translations-l10n
+         xvfb xauth imagemagick poppler-utils xdotool valgrind qt6-translations-l10n libxcb1-dev
          libcups2-dev cups cups-client cups-filters printer-driver-cups-pdf)
 manquants=()
 for p in "${paquets[@]}"; do
