@@ -6,6 +6,7 @@
 #include "engine/Traitement.h"
 #include "output/DessinSolution.h"
 #include "output/Impression.h"
+#include "output/SolutionEnTuiles.h"
 #include "platform/dessin/Canevas.h"
 #include "platform/dessin/Polices.h"
 #include "platform/services/Imprimante.h"
@@ -66,6 +67,34 @@ void BM_ImprimerPdf50x50(benchmark::State& etat)
     }
 }
 BENCHMARK(BM_ImprimerPdf50x50)->Unit(benchmark::kMillisecond);
+
+// The solution window with 100,000 words shown (display-only mode): the
+// preparation done once per search, then one tile of 256 by 256 pixels drawn
+// at the far right of the list, as a scroll there draws it.
+void BM_SolutionEnTuiles100000(benchmark::State& etat)
+{
+    PreparerQt();
+    LeModele() = Modele{};
+    LesMetriques() = Metriques{};
+    std::vector<std::string> mots;
+    for (int i = 0; i < 100'000; ++i)
+        mots.push_back("MOT" + std::to_string(i));
+    EnvironnementMuet bande;
+    Traitement(LeModele(), {"CHAT", "ABCD", "TEST"}, mots.size(), OptionsRecherche{}, bande);
+    SolutionEnTuiles solution;
+    const bool preparer = etat.range(0) == 0;
+    if (!preparer)
+        solution.Preparer(mots, true, false);
+    for (auto _ : etat) {
+        if (preparer) {
+            solution.Preparer(mots, true, false);
+        } else {
+            const QImage tuile = solution.Zone(QRect(solution.Taille().width() - 256, 0, 256, 116));
+            benchmark::DoNotOptimize(tuile.constBits());
+        }
+    }
+}
+BENCHMARK(BM_SolutionEnTuiles100000)->Arg(0)->Arg(1)->ArgName("tuile")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lexivane

@@ -57,6 +57,20 @@ void BM_LireGrille(benchmark::State& etat)
 }
 BENCHMARK(BM_LireGrille)->Unit(benchmark::kMicrosecond);
 
+// A save as the program makes it: three drafts synced to the disk, the
+// journal, three renames.
+void BM_EcrireGrille(benchmark::State& etat)
+{
+    const QTemporaryDir dossier;
+    const std::string base = dossier.filePath(QStringLiteral("grille")).toStdString();
+    Grille g = GrilleDeMots(1000);
+    g.NomLong = "Cinquante sur cinquante";
+    g.Enigme = "MOT";
+    for (auto _ : etat)
+        EcrireGrille(base, g);
+}
+BENCHMARK(BM_EcrireGrille)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace lexivane
 

@@ -150,6 +150,17 @@ int XColonneEcran(const Modele& m, const Cases& g, std::size_t j)
     return int(std::size_t(6 * g.TC) * j) + (m.NbColonnes + 2) * g.TC;
 }
 
+// At least the width of the text, from the widths of its letters (kept by
+// the canvas) plus a margin for kerning: measuring 100,000 words whole
+// would take most of a second.
+int BorneLargeur(Canevas& c, const std::string& texte)
+{
+    int largeur = c.HauteurTexte(texte);
+    for (const char lettre : texte)
+        largeur += c.LargeurTexte(std::string(1, lettre));
+    return largeur;
+}
+
 void ListeEcran(Canevas& c, const ListeEcranPreparee& liste, const Modele& m, const Metriques& me, const Cases& g,
                 const QRect& zone)
 {
@@ -279,7 +290,7 @@ ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& 
         const std::string& w = liste.Mots[n];
         liste.Barres[n] = Barre(n, m, nonTrouves, w, p);
         const std::size_t j = n / parColonne;
-        const int droite = XColonneEcran(m, g, j) + canevas.LargeurTexte(w);
+        const int droite = XColonneEcran(m, g, j) + BorneLargeur(canevas, w);
         liste.DroitesColonnes[j] = n % parColonne == 0 ? droite : std::max(liste.DroitesColonnes[j], droite);
     }
     if (affichageSeul) {
