@@ -42,14 +42,19 @@ void BM_RechercheLitterale(benchmark::State& etat)
 BENCHMARK(BM_Traitement)->ArgsProduct({{5000, 20000, 100000}, {1, 0}})->ArgNames({"mots", "doublons"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheLitterale)->ArgsProduct({{5000}, {1, 0}})->ArgNames({"mots", "doublons"})->Unit(benchmark::kMillisecond);
 
+Grille GrilleDeMilleMots()
+{
+    Grille g = GrilleDeMots(1000);
+    g.NomLong = "Cinquante sur cinquante";
+    g.Enigme = "MOT";
+    return g;
+}
+
 void BM_LireGrille(benchmark::State& etat)
 {
     const QTemporaryDir dossier;
     const std::string base = dossier.filePath(QStringLiteral("grille")).toStdString();
-    Grille g = GrilleDeMots(1000);
-    g.NomLong = "Cinquante sur cinquante";
-    g.Enigme = "MOT";
-    EcrireGrille(base, g);
+    EcrireGrille(base, GrilleDeMilleMots());
     for (auto _ : etat) {
         const Grille lue = LireGrille(base + ".QVK");
         benchmark::DoNotOptimize(lue.TousMots.data());
@@ -63,9 +68,7 @@ void BM_EcrireGrille(benchmark::State& etat)
 {
     const QTemporaryDir dossier;
     const std::string base = dossier.filePath(QStringLiteral("grille")).toStdString();
-    Grille g = GrilleDeMots(1000);
-    g.NomLong = "Cinquante sur cinquante";
-    g.Enigme = "MOT";
+    const Grille g = GrilleDeMilleMots();
     for (auto _ : etat)
         EcrireGrille(base, g);
 }
