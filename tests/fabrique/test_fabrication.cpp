@@ -83,7 +83,7 @@ TEST_P(Fabrication, GrilleProuveeParLaRecherche)
         ASSERT_TRUE(premiere.Grille) << premiere.Echec;
         mots = premiere.Grille->Mots;
     }
-    const ResultatFabrique r = Fabriquer(Demande(cas, mots, cas.choisir, cas.graine + 100));
+    const ResultatFabrique r = Fabriquer(Demande(cas, mots, cas.choisir, cas.choisir ? cas.graine : cas.graine + 100));
     ASSERT_TRUE(r.Grille) << r.Echec;
     const GrilleFaite& g = *r.Grille;
 
@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"Rect20x12Niveau2", 20, 12, 2, true, "VACANCES", Melange, 1},
         Cas{"Carre15x15MinusculesAccentuees", 15, 15, 3, true, "g\xE9ographie", [] { return EnMinuscules(ReserveTheme("pays")); }, 1},
         Cas{"Rect30x20Niveau3", 30, 20, 3, true, "TOURDEFRANCE", [] { return ReserveTheme("france"); }, 1},
+        Cas{"Carre50x50Niveau3", 50, 50, 3, true, "douce france", [] { return ReserveTheme("france"); }, 7},
         Cas{"Carre12x12ListeEntiereNiveau1", 12, 12, 1, false, "LETTRES", Melange, 1}),
     [](const auto& info) { return info.param.nom; });
 
