@@ -292,26 +292,15 @@ private:
 
     // Whether the word fits in a window that opens on a free cell: the
     // windows ParCasesLibres looks at.
-    bool VaQuelquePart(int mot, int plafond) const
+    bool VaQuelquePart(int mot, int plafond, const std::vector<int>& libres) const
     {
-        const std::string& w = mots_[std::size_t(mot)];
-        Bits debuts;
         std::vector<Candidat> trouves;
-        for (int d = 0; d < sens_; ++d) {
-            const int pas = Directions[d].dl * W_ + Directions[d].dc;
-            debuts = libresBits_;
-            for (std::size_t p = 0; p < w.size(); ++p)
-                EtDecale(debuts, Accord(static_cast<unsigned char>(w[p]), d % 4), int(p) * pas);
-            for (std::size_t i = 0; i < debuts.size(); ++i)
-                for (std::uint64_t reste = debuts[i]; reste != 0; reste &= reste - 1) {
-                    const int x = int(i) * 64 + std::countr_zero(reste);
-                    if (x < W_ * H_) {
-                        Examiner(mot, x / W_, x % W_, d, plafond, trouves);
-                        if (!trouves.empty())
-                            return true;
-                    }
-                }
-        }
+        for (int d = 0; d < sens_; ++d)
+            for (const int x : libres) {
+                Examiner(mot, x / W_, x % W_, d, plafond, trouves);
+                if (!trouves.empty())
+                    return true;
+            }
         return false;
     }
 
@@ -604,7 +593,10 @@ private:
                 // Only the six best-ranked words that fit somewhere are kept:
                 // the words are tried in rank order until six fit, then the
                 // places of those six are listed.
-                Preparer();
+                std::vector<int> libres;
+                for (int i = 0; i < W_ * H_; ++i)
+                    if (e_.lettres[std::size_t(i)] == 0)
+                        libres.push_back(i);
                 std::vector<std::pair<double, int>> ordre;
                 for (std::size_t m = 0; m < mots_.size(); ++m)
                     if (!e_.pose[m] && e_.bloque[m] == 0)
@@ -613,7 +605,7 @@ private:
                 std::vector<char> retenu(mots_.size(), 0);
                 int retenus = 0;
                 for (std::size_t i = 0; i < ordre.size() && retenus < 6; ++i)
-                    if (VaQuelquePart(ordre[i].second, ecart)) {
+                    if (VaQuelquePart(ordre[i].second, ecart, libres)) {
                         retenu[std::size_t(ordre[i].second)] = 1;
                         ++retenus;
                     }
