@@ -182,13 +182,14 @@ private:
         return true;
     }
 
-    // Letters and edges among the eight neighbours of each cell, for the
-    // grid as it stands: Examiner reads them.
+    // Letters and edges among the eight neighbours of each free cell, for
+    // the grid as it stands: Examiner reads them.
     void CompterVoisines()
     {
         voisines_.resize(std::size_t(W_ * H_));
         for (int i = 0; i < W_ * H_; ++i)
-            voisines_[std::size_t(i)] = Voisines(i / W_, i % W_);
+            if (e_.lettres[std::size_t(i)] == 0)
+                voisines_[std::size_t(i)] = Voisines(i / W_, i % W_);
     }
 
     int Voisines(int l, int c) const
@@ -290,17 +291,41 @@ private:
         return it->second;
     }
 
-    // Whether the word fits in a window that opens on a free cell: the
-    // windows ParCasesLibres looks at.
-    bool VaQuelquePart(int mot, int plafond, const std::vector<int>& libres) const
+    // The free cells a window may open on, by direction and by what follows
+    // them: 0 a free cell, else its letter. A word's second letter then
+    // picks the few starts worth looking at.
+    using Ouvertures = std::array<std::array<std::vector<int>, 256>, 8>;
+
+    void ListerOuvertures(Ouvertures& ouvertures) const
     {
+        for (auto& parSuite : ouvertures)
+            for (auto& debuts : parSuite)
+                debuts.clear();
+        for (int x = 0; x < W_ * H_; ++x) {
+            if (e_.lettres[std::size_t(x)] != 0)
+                continue;
+            for (int d = 0; d < sens_; ++d) {
+                const int l = x / W_ + Directions[d].dl;
+                const int c = x % W_ + Directions[d].dc;
+                if (l >= 0 && l < H_ && c >= 0 && c < W_)
+                    ouvertures[std::size_t(d)][e_.lettres[std::size_t(Indice(l, c))]].push_back(x);
+            }
+        }
+    }
+
+    // Whether the word (two letters or more) fits in a window that opens on
+    // a free cell: the windows ParCasesLibres looks at.
+    bool VaQuelquePart(int mot, int plafond, const Ouvertures& ouvertures) const
+    {
+        const auto seconde = static_cast<unsigned char>(mots_[std::size_t(mot)][1]);
         std::vector<Candidat> trouves;
         for (int d = 0; d < sens_; ++d)
-            for (const int x : libres) {
-                Examiner(mot, x / W_, x % W_, d, plafond, trouves);
-                if (!trouves.empty())
-                    return true;
-            }
+            for (const unsigned char suite : {static_cast<unsigned char>(0), seconde})
+                for (const int x : ouvertures[std::size_t(d)][suite]) {
+                    Examiner(mot, x / W_, x % W_, d, plafond, trouves);
+                    if (!trouves.empty())
+                        return true;
+                }
         return false;
     }
 
@@ -593,10 +618,7 @@ private:
                 // Only the six best-ranked words that fit somewhere are kept:
                 // the words are tried in rank order until six fit, then the
                 // places of those six are listed.
-                std::vector<int> libres;
-                for (int i = 0; i < W_ * H_; ++i)
-                    if (e_.lettres[std::size_t(i)] == 0)
-                        libres.push_back(i);
+                ListerOuvertures(ouvertures_);
                 std::vector<std::pair<double, int>> ordre;
                 for (std::size_t m = 0; m < mots_.size(); ++m)
                     if (!e_.pose[m] && e_.bloque[m] == 0)
@@ -605,7 +627,7 @@ private:
                 std::vector<char> retenu(mots_.size(), 0);
                 int retenus = 0;
                 for (std::size_t i = 0; i < ordre.size() && retenus < 6; ++i)
-                    if (VaQuelquePart(ordre[i].second, ecart, libres)) {
+                    if (VaQuelquePart(ordre[i].second, ecart, ouvertures_)) {
                         retenu[std::size_t(ordre[i].second)] = 1;
                         ++retenus;
                     }
@@ -703,6 +725,7 @@ private:
     Etat e_;
     Hasard hasard_;
     std::vector<int> voisines_;
+    Ouvertures ouvertures_;
     mutable Bits libresBits_;
     mutable std::unordered_map<unsigned char, Bits> parLettreBits_;
     mutable std::array<Bits, 4> axeLibreBits_;

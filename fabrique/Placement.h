@@ -15,7 +15,7 @@ struct Reserve {
     int Colonnes = 0;
     int Lignes = 0;
     std::string Enigme;             // the leftover letters, in reading order
-    std::vector<std::string> Mots;  // no word twice, none inside another
+    std::vector<std::string> Mots;  // two letters or more, no word twice
     int Niveau = 3;                 // 1 rows and columns forward, 2 and the diagonals, 3 all eight
     bool Choisir = true;            // false: every word must be placed
 };
