@@ -74,6 +74,11 @@ void DessinerLettres(Canevas& c, const Modele& m, const Metriques& me, const Cas
             const char octet = char(m.Lettres[std::size_t(y)][std::size_t(x)]);
             if (octet == '\0')
                 continue;  // past the end of a line shorter than the first
+            // A tile draws only the letters that may reach it; each letter
+            // sets its own font and colour.
+            if (!p.Zone.isNull()
+                && !QRect(QPoint(g.L(x) - g.TC, g.T(y) - g.TC), QPoint(g.R(x) + g.TC, g.B(y) + g.TC)).intersects(p.Zone))
+                continue;
             const int marque = m.Marques[std::size_t(y)][std::size_t(x)];
             const bool trouvee = !p.Vierge && marque >= 1 && marque <= 6;
             c.CouleurPolice(CouleursMarques[trouvee ? marque : 0]);
@@ -87,6 +92,21 @@ void DessinerLettres(Canevas& c, const Modele& m, const Metriques& me, const Cas
             const int h = c.HauteurTexte(lettre);
             c.EcrireTexte(g.MX(x) - w / 2 + 1, g.MY(y) - h / 2 + 1, lettre);
         }
+}
+
+// Whether a band may touch the zone being drawn (a tile); an empty zone is
+// the whole picture. Its arcs and lines stay within its end cells widened by
+// the diagonal reach and the pen.
+bool BandeDansZone(const Emplacement& e, const Cases& g, const ParametresDessin& p)
+{
+    if (p.Zone.isNull())
+        return true;
+    const int marge = p.PorteeDiagonale + p.EpaisseurBandes + 2;
+    const QRect boite(QPoint(g.L(std::min(e.PremiereColonne, e.DerniereColonne)) - marge,
+                             g.T(std::min(e.PremiereLigne, e.DerniereLigne)) - marge),
+                      QPoint(g.R(std::max(e.PremiereColonne, e.DerniereColonne)) + marge,
+                             g.B(std::max(e.PremiereLigne, e.DerniereLigne)) + marge));
+    return boite.intersects(p.Zone);
 }
 
 void DessinerBande(Canevas& c, const Emplacement& e, const Cases& g, const ParametresDessin& p)
@@ -342,7 +362,8 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
         canevas.EpaisseurCrayon(p.EpaisseurBandes);
         if (!p.Vierge)
             for (const Emplacement& e : m.Emplacements)
-                DessinerBande(canevas, e, g, p);
+                if (BandeDansZone(e, g, p))
+                    DessinerBande(canevas, e, g, p);
     } else {
         canevas.EpaisseurCrayon(p.EpaisseurBandes);
     }
