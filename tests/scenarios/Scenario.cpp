@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <random>
 #include <iostream>
 #include <thread>
 
@@ -66,9 +67,7 @@ void Scenario::SetUp()
     QFile::setPermissions(execution, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     execution_ = execution;
 
-    // Xvfb picks a free display and writes its number on the descriptor
-    // given, here its standard output. A server that does not answer, or
-    // ends at once (another took the same number), is replaced.
+    // A server that ends at once (its number was taken) is replaced.
     for (int essai = 0; essai < 5 && affichage_.isEmpty(); ++essai)
         DemarrerXvfb();
     ASSERT_FALSE(affichage_.isEmpty()) << "pas de serveur Xvfb";
@@ -76,27 +75,36 @@ void Scenario::SetUp()
 
 void Scenario::DemarrerXvfb()
 {
+    // A display number of our own, far above those Xvfb picks by itself and
+    // without a socket already: the lock files of other servers on this
+    // machine may be gone, and Xvfb would then take a number in use.
+    static std::mt19937 hasard(std::random_device{}());
+    int numero = 0;
+    do
+        numero = std::uniform_int_distribution<int>(200, 5000)(hasard);
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero)) ||
+           QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero)));
     xvfb_ = std::make_unique<QProcess>();
     xvfb_->setStandardErrorFile(dossier_.path() + QStringLiteral("/xvfb.txt"), QIODevice::Append);
-    xvfb_->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-screen"), QStringLiteral("0"),
+    // With -displayfd Xvfb writes the number once it accepts clients. It
+    // must not reset when its last client leaves: each xdotool is a client,
+    // and a program connecting during a reset is refused.
+    xvfb_->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(numero), QStringLiteral("-displayfd"),
+                                          QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+                                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!xvfb_->waitForStarted(10000))
         return;
-    QByteArray numero;
-    while (!numero.contains('\n') && xvfb_->waitForReadyRead(10000))
-        numero += xvfb_->readAllStandardOutput();
-    if (!numero.contains('\n'))
+    QByteArray pret;
+    while (!pret.contains('\n') && xvfb_->waitForReadyRead(10000))
+        pret += xvfb_->readAllStandardOutput();
+    if (pret.trimmed() == QByteArray::number(numero) && !xvfb_->waitForFinished(300) &&
+        xvfb_->state() == QProcess::Running) {
+        affichage_ = QStringLiteral(":%1").arg(numero);
         return;
-    affichage_ = QLatin1Char(':') + QString::fromLatin1(numero.trimmed());
-    // The server answers, and it is ours: still running a moment later.
-    const bool repond = !Xdotool({QStringLiteral("getdisplaygeometry")}).isEmpty();
-    if (repond && !xvfb_->waitForFinished(300) && xvfb_->state() == QProcess::Running)
-        return;
+    }
     xvfb_->kill();
     xvfb_->waitForFinished(5000);
-    affichage_.clear();
 }
 
 void Scenario::TearDown()
