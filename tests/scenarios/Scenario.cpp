@@ -145,11 +145,12 @@ void Scenario::VerifierValgrind()
     EXPECT_FALSE(trouve.hasMatch()) << texte.mid(std::max<qsizetype>(0, trouve.capturedStart() - 200), 6000).toStdString();
 }
 
-void Scenario::EcrireReglages(const std::string& contenu)
+void Scenario::ReglerGrilleAuDemarrage(const QString& nomFichier)
 {
     QFile fichier(DossierProgramme() + QStringLiteral("/Lexivane 96.INI"));
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write(contenu.data(), qint64(contenu.size()));
+    fichier.write("[Grille]\r\nFichier=" + QFile::encodeName(DossierProgramme() + QStringLiteral("/GRILLES/") + nomFichier) +
+                  "\r\n");
 }
 
 QProcess* Scenario::Lancer(const QString& programme, const QStringList& arguments)

@@ -17,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace lexivane::scenario {
 
@@ -30,8 +29,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The settings file the program starts with (before Demarrer).
-    void EcrireReglages(const std::string& contenu);
+    // The settings file the program starts with (before Demarrer): the grid
+    // of the library it loads first, which need not exist.
+    void ReglerGrilleAuDemarrage(const QString& nomFichier);
     QString DossierProgramme() const { return dossier_.path() + QStringLiteral("/programme"); }
     // Starts the program and waits for the start-up about box.
     void Demarrer();

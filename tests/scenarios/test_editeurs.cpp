@@ -28,8 +28,7 @@ protected:
     void SetUp() override
     {
         Scenario::SetUp();
-        EcrireReglages("[Grille]\r\nFichier=" +
-                       (DossierProgramme() + QStringLiteral("/GRILLES/") + GrilleFournie).toStdString() + "\r\n");
+        ReglerGrilleAuDemarrage(GrilleFournie);
     }
 };
 

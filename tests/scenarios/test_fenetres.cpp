@@ -23,8 +23,7 @@ bool Pareilles(const QImage& a, const QImage& b, const QRect& zone)
 
 TEST_F(Fenetres, LaFeuilleToujoursVisibleResteSurLAide)
 {
-    EcrireReglages("[Grille]\r\nFichier=" +
-                   (DossierProgramme() + QStringLiteral("/GRILLES/") + GrilleFournie).toStdString() + "\r\n");
+    ReglerGrilleAuDemarrage(GrilleFournie);
     ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
     // "Toujours voir la feuille au premier plan" from the system menu.
     Cliquer(QPoint(11, 10));
@@ -54,8 +53,7 @@ TEST_F(Fenetres, LaFeuilleToujoursVisibleResteSurLAide)
 
 TEST_F(Fenetres, LeClavierRevientApresUneBoite)
 {
-    EcrireReglages("[Grille]\r\nFichier=" +
-                   (DossierProgramme() + QStringLiteral("/GRILLES/ABSENTE.QVK")).toStdString() + "\r\n");
+    ReglerGrilleAuDemarrage(QStringLiteral("ABSENTE.QVK"));
     // The box comes as the main window first shows.
     ASSERT_NO_FATAL_FAILURE(Demarrer());
     ASSERT_NO_FATAL_FAILURE(FermerAPropos());

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         Scenario::SetUp();
-        EcrireReglages("[Grille]\r\nFichier=" + (DossierProgramme() + QStringLiteral("/GRILLES/") + GrilleFournie).toStdString() + "\r\n");
+        ReglerGrilleAuDemarrage(GrilleFournie);
     }
 
     QRect OuvrirMenu(QPoint clic, QPoint coin, int bouton = 1)
