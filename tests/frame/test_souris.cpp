@@ -304,4 +304,17 @@ TEST_F(Souris, EnfantAgrandiDesSonOuverture)
     EXPECT_EQ(sous->geometry(), forme.zone->viewport()->rect().adjusted(-4, -23, 4, 4));
 }
 
+TEST_F(Souris, UnDoubleClicSurLeTitreRetablitUneFeuilleAgrandieSansBoutonAgrandir)
+{
+    QWidget forme;
+    forme.setGeometry(100, 50, 300, 200);
+    PoserCadre(&forme, {.Boutons = biSystemMenu});
+    forme.show();
+    Fenetre* fenetre = Fenetre::De(&forme);
+    fenetre->DefinirEtat(EtatFenetre::Maximise);
+    const ParamL titre = Ecran(fenetre, 100, 8);
+    fenetre->Envoyer(WM_NCLBUTTONDBLCLK, ParamW(fenetre->Envoyer(WM_NCHITTEST, 0, titre)), titre);
+    EXPECT_EQ(fenetre->Etat(), EtatFenetre::Normal);
+}
+
 } // namespace lexivane::test
