@@ -365,9 +365,10 @@ private:
     // Every way any free word fits, when few cells are free: only the windows
     // through a free cell are looked at, each once (from its first free cell),
     // and in each only the words whose letter agrees with its first letter.
-    // `garder(mot)` says which words to look at.
-    template <class Garder>
-    void ParCasesLibres(int plafond, Garder&& garder, std::vector<std::pair<int, Candidat>>& sortie) const
+    // With `seulement` (word indices, ascending) only those words are looked
+    // at, in the order their buckets hold them.
+    void ParCasesLibres(int plafond, const std::vector<int>* seulement,
+                        std::vector<std::pair<int, Candidat>>& sortie) const
     {
         std::vector<Candidat> trouves;
         std::vector<char> libre(mots_.size());
@@ -406,13 +407,20 @@ private:
                         // free, nor along a word of the same axis.
                         if (q > plafond || !AxeLibre(l, c, d, L))
                             continue;
+                        const unsigned char premiere =
+                            q < L ? e_.lettres[std::size_t(Indice(l + q * pas.dl, c + q * pas.dc))] : 0;
                         const auto [debut, fin] =
-                            q < L ? Seau(L, q, e_.lettres[std::size_t(Indice(l + q * pas.dl, c + q * pas.dc))])
-                                  : std::pair{parLongueur_[std::size_t(L)].data(),
-                                              parLongueur_[std::size_t(L)].data() + parLongueur_[std::size_t(L)].size()};
+                            seulement != nullptr ? std::pair{seulement->data(), seulement->data() + seulement->size()}
+                            : q < L             ? Seau(L, q, premiere)
+                                                : std::pair{parLongueur_[std::size_t(L)].data(),
+                                                            parLongueur_[std::size_t(L)].data()
+                                                                + parLongueur_[std::size_t(L)].size()};
                         for (const int* m = debut; m != fin; ++m) {
                             const int mot = *m;
-                            if (!libre[std::size_t(mot)] || !garder(mot))
+                            const std::string& w = mots_[std::size_t(mot)];
+                            if (!libre[std::size_t(mot)]
+                                || (seulement != nullptr
+                                    && (int(w.size()) != L || (q < L && static_cast<unsigned char>(w[std::size_t(q)]) != premiere))))
                                 continue;
                             trouves.clear();
                             Examiner(mot, l, c, d, plafond, trouves);
@@ -613,7 +621,7 @@ private:
             }
         } else {
             if (finale) {
-                ParCasesLibres(ecart, [](int) { return true; }, candidats);
+                ParCasesLibres(ecart, nullptr, candidats);
             } else {
                 // Only the six best-ranked words that fit somewhere are kept:
                 // the words are tried in rank order until six fit, then the
@@ -624,14 +632,12 @@ private:
                     if (!e_.pose[m] && e_.bloque[m] == 0)
                         ordre.push_back({rang[m], int(m)});
                 std::sort(ordre.begin(), ordre.end(), std::greater<>());
-                std::vector<char> retenu(mots_.size(), 0);
-                int retenus = 0;
-                for (std::size_t i = 0; i < ordre.size() && retenus < 6; ++i)
-                    if (VaQuelquePart(ordre[i].second, ecart, ouvertures_)) {
-                        retenu[std::size_t(ordre[i].second)] = 1;
-                        ++retenus;
-                    }
-                ParCasesLibres(ecart, [&](int mot) { return retenu[std::size_t(mot)] != 0; }, candidats);
+                std::vector<int> retenus;
+                for (std::size_t i = 0; i < ordre.size() && retenus.size() < 6; ++i)
+                    if (VaQuelquePart(ordre[i].second, ecart, ouvertures_))
+                        retenus.push_back(ordre[i].second);
+                std::sort(retenus.begin(), retenus.end());
+                ParCasesLibres(ecart, &retenus, candidats);
             }
         }
 
