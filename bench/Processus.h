@@ -3,12 +3,14 @@
 // its peak memory and whether it succeeded.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -40,11 +42,21 @@ inline Execution Lancer(const std::vector<std::string>& arguments, const std::st
     posix_spawn_file_actions_destroy(&actions);
     if (erreur != 0)
         return execution;
+    // The child's own high-water mark, read while it runs: the peak that
+    // wait4 reports starts from this process's, which the child's execve
+    // inherits.
     int etat = 0;
-    rusage usage{};
-    wait4(pid, &etat, 0, &usage);
+    long picKo = 0;
+    const std::string statut = "/proc/" + std::to_string(pid) + "/status";
+    while (waitpid(pid, &etat, WNOHANG) == 0) {
+        std::ifstream fichier(statut);
+        for (std::string ligne; std::getline(fichier, ligne);)
+            if (ligne.starts_with("VmHWM:"))
+                picKo = std::max(picKo, std::stol(ligne.substr(6)));
+        usleep(1000);
+    }
     execution.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    execution.picMo = double(usage.ru_maxrss) / 1024.0;
+    execution.picMo = double(picKo) / 1024.0;
     execution.reussie = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
     return execution;
 }
