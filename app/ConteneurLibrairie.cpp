@@ -131,6 +131,9 @@ void TConteneur::ChargerGrille(const std::string& nomFichier)
         ListeFichiers();
     }
 
+    // The caption is the last search's, and that search was of another grid.
+    if (!Dessin.isNull())
+        Dessin->LReste->setText(DepuisCp1252(ResteATerminer));
     MotsRecherche->clear();
     ListeClick();
 }

@@ -128,6 +128,24 @@ TEST_F(Librairie, UnChoixChargeLaGrilleEtLaMontreNonResolue)
     EXPECT_TRUE(SansCouleur(c.Dessin->ImageSolution()));
 }
 
+// The caption belongs to the search that set it: over another grid, still
+// unsolved, the earlier grid's letters would read as this one's answer.
+TEST_F(Librairie, UneGrilleChoisieApresUneRechercheNeMontrePasLesLettresDeLAutre)
+{
+    EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
+    EcrireGrille(Grilles() / "betes", Grille{{"CHIEN", "XYZUV"}, {"CHIEN"}, "Betes", "XYZUV"});
+    TConteneur& c = Ouvrir();
+    Choisir(c, 0);
+    Cliquer(c.Tout);
+    ASSERT_FALSE(c.Dessin.isNull());
+    ASSERT_EQ(c.Dessin->LegendeReste(), "Lettres restantes : BCD.");
+
+    Choisir(c, 1);
+    ASSERT_EQ(Texte(c.Enigme), QStringLiteral("XYZUV"));
+    EXPECT_EQ(c.Dessin->LegendeReste(), ResteATerminer);
+    EXPECT_EQ(c.Dessin->LReste->text(), QStringLiteral("Lettres restantes : A terminer."));
+}
+
 TEST_F(Librairie, LesNomsEnDoubleChargentLaPremiereGrilleTrouvee)
 {
     EcrireGrille(Grilles() / "double1", Grille{{"UN"}, {"UN"}, "Doublon", ""});
