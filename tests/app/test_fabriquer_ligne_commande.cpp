@@ -2,6 +2,7 @@
 // that --verifier and --resoudre accept, refuses what cannot be made without
 // touching any file, --verifier finds a typing fault, and --vierge gives the
 // sheet to hand out: no band, no coloured letter, no solution text.
+#include "library/Librairie.h"
 #include "support/SpouleurPrive.h"
 
 #include <QImage>
@@ -151,6 +152,20 @@ TEST_F(FabriquerEnLigneDeCommande, VerifierTrouveUneLettreChangee)
     const bool motPerdu = e.sortie.find("Mot introuvable : ") != std::string::npos;
     const bool resteChange = e.sortie.find("ne forment pas l'\xC3\xA9nigme \xC2\xAB MONDE \xC2\xBB.") != std::string::npos;
     EXPECT_TRUE(motPerdu || resteChange) << e.sortie;
+}
+
+// Made into a library folder, a grid is listed there under its long name.
+TEST_F(FabriquerEnLigneDeCommande, LaGrilleFaiteFigureDansLaLibrairie)
+{
+    Ecrire(dossier + "mots.txt", Pays);
+    ASSERT_EQ(Fabriquer("MONDE", "mots.txt", {"--enigme", "terre", "--lignes", "10", "--colonnes", "10", "--choisir",
+                                               "--graine", "1", "--nom", "Le monde \xC3\xA0 l'\xC3\xA9" "cole"})
+                  .statut,
+              0);
+    const Librairie librairie = ListerLibrairie(dossier);
+    const EntreeLibrairie* entree = ChercherNomLong(librairie, "Le monde \xE0 l'\xE9" "cole");
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->Fichier.filename(), "MONDE.QVK");
 }
 
 // Nothing is written when the words cannot be made into a grid, and a grid
