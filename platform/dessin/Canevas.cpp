@@ -126,13 +126,21 @@ void Canevas::LigneFine(int x1, int y1, int x2, int y2)
     const int dy = std::abs(y2 - y1);
     const int sx = x2 > x1 ? 1 : -1;
     const int sy = y2 > y1 ? 1 : -1;
+    // On screen only the points that land on the device are kept: a tile of
+    // a picture meets long lines that mostly pass it by.
+    const bool matriciel = Matriciel();
+    const QRect surDevice =
+        matriciel ? peintre_.worldTransform().inverted().mapRect(QRect(0, 0, peintre_.device()->width(), peintre_.device()->height()))
+                        .adjusted(-1, -1, 1, 1)
+                  : QRect();
     QVector<QPoint> points;
     points.reserve(std::max(dx, dy));
     int x = x1;
     int y = y1;
     int erreur = dx - dy;
     while (x != x2 || y != y2) {
-        points.append(QPoint(x, y));
+        if (!matriciel || surDevice.contains(x, y))
+            points.append(QPoint(x, y));
         const int double_ = 2 * erreur;
         if (double_ > -dy) {
             erreur -= dy;
@@ -144,7 +152,7 @@ void Canevas::LigneFine(int x1, int y1, int x2, int y2)
         }
     }
 
-    if (Matriciel()) {
+    if (matriciel) {
         peintre_.setPen(QPen(couleurCrayon_, 1));
         peintre_.drawPoints(points.constData(), int(points.size()));
         return;
