@@ -3,6 +3,7 @@
 // touching any file, --verifier finds a typing fault, and --vierge gives the
 // sheet to hand out: no band, no coloured letter, no solution text.
 #include "library/Librairie.h"
+#include "support/ExecutionProgramme.h"
 #include "support/SpouleurPrive.h"
 
 #include <QImage>
@@ -18,22 +19,11 @@
 namespace lexivane {
 namespace {
 
-struct Execution {
-    int statut = -1;
-    std::string sortie;
-    std::string erreurs;
-};
+using essai::Execution;
 
 Execution Executer(const QStringList& arguments)
 {
-    QProcess processus;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    processus.setProcessEnvironment(environnement);
-    processus.start(QStringLiteral(LEXIVANE_BINARY_DIR "/lexivane96"), arguments);
-    EXPECT_TRUE(processus.waitForFinished(120'000));
-    return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
-            processus.readAllStandardOutput().toStdString(), processus.readAllStandardError().toStdString()};
+    return essai::ExecuterProgramme(arguments, 120'000);
 }
 
 std::string Octets(const std::string& fichier)

@@ -2,9 +2,9 @@
 // the --pdf sheet, the exit status says whether the spooler took it, and
 // standard error holds the program's own message and nothing of Qt's.
 #include "support/EncrePdf.h"
+#include "support/ExecutionProgramme.h"
 #include "support/SpouleurPrive.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,11 +14,7 @@
 namespace lexivane {
 namespace {
 
-struct Execution {
-    int statut = -1;
-    std::string sortie;
-    std::string erreurs;
-};
+using essai::Execution;
 
 class ImprimerEnLigneDeCommande : public ::testing::Test {
 protected:
@@ -34,16 +30,8 @@ protected:
     // Without XDG_RUNTIME_DIR, where Qt would complain on standard error.
     Execution Resoudre(const QStringList& options)
     {
-        QProcess processus;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        processus.setProcessEnvironment(environnement);
-        processus.start(QStringLiteral(LEXIVANE_BINARY_DIR "/lexivane96"),
-                        QStringList{QStringLiteral("--resoudre"), dossier.filePath(QStringLiteral("grille.QVT"))}
-                            + options);
-        EXPECT_TRUE(processus.waitForFinished(60'000));
-        return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
-                processus.readAllStandardOutput().toStdString(), processus.readAllStandardError().toStdString()};
+        return essai::ExecuterProgramme(
+            QStringList{QStringLiteral("--resoudre"), dossier.filePath(QStringLiteral("grille.QVT"))} + options);
     }
 
     essai::SpouleurPrive spouleur;

@@ -1,10 +1,10 @@
 // The command line, through the real executable: exact output, exit statuses
 // and messages.
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/ExecutionProgramme.h"
 #include "support/PetitDisque.h"
 
 #include <filesystem>
@@ -19,11 +19,7 @@
 namespace lexivane {
 namespace {
 
-struct Execution {
-    int statut = -1;
-    std::string sortie;
-    std::string erreurs;
-};
+using essai::Execution;
 
 class LigneCommandeTest : public ::testing::Test {
 protected:
@@ -45,14 +41,7 @@ protected:
         return dossier + "grille.QVT";
     }
 
-    Execution Executer(const QStringList& arguments)
-    {
-        QProcess processus;
-        processus.start(QStringLiteral(LEXIVANE_BINARY_DIR "/lexivane96"), arguments);
-        EXPECT_TRUE(processus.waitForFinished(60'000));
-        return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
-                processus.readAllStandardOutput().toStdString(), processus.readAllStandardError().toStdString()};
-    }
+    Execution Executer(const QStringList& arguments) { return essai::ExecuterProgramme(arguments); }
 
     Execution Resoudre(const std::string& fichier, QStringList options = {})
     {
