@@ -81,6 +81,7 @@ struct Etat {
     std::vector<bool> pose;
     std::vector<Pose> poses;
     std::unordered_set<std::string> places;  // the placed words, both ways
+    std::vector<int> ouvrants;  // by (length, letter): placed words, either way, opening on it
     std::array<int, 8> parDirection{};
     int libres = 0;
 };
@@ -99,6 +100,7 @@ public:
         e_.bloque.assign(mots_.size(), 0);
         e_.pose.assign(mots_.size(), false);
         e_.libres = W_ * H_;
+        nulPart_.assign(mots_.size(), -1);
         std::set<int> longueurs;
         for (std::size_t m = 0; m < mots_.size(); ++m) {
             const std::string& w = mots_[m];
@@ -113,6 +115,7 @@ public:
         rangLongueur_.assign(parLongueur_.size(), 0);
         for (std::size_t r = 0; r < longueurs_.size(); ++r)
             rangLongueur_[std::size_t(longueurs_[r])] = int(r);
+        e_.ouvrants.assign(longueurs_.size() * 256, 0);
         debutsSeaux_.assign(longueurs_.size() * std::size_t(longueurs_.empty() ? 0 : longueurs_.back()) * 256 + 1, 0);
         for (const std::string& w : mots_)
             for (std::size_t q = 0; q < w.size(); ++q)
@@ -141,11 +144,14 @@ public:
             if (e_.libres == k && (choisir_ || e_.poses.size() == mots_.size()) && TousSens() && Remplir())
                 return Resultat();
             const Etat avant = e_;
+            ++epoque_;
             Ouvrir();
             while (++pas < budget && Ajouter(e_.libres - k)) {
             }
-            if (Manque(e_) > Manque(avant))
+            if (Manque(e_) > Manque(avant)) {
                 e_ = avant;
+                ++epoque_;
+            }
         }
         return std::nullopt;
     }
@@ -375,6 +381,21 @@ private:
         for (std::size_t m = 0; m < mots_.size(); ++m)
             libre[m] = !e_.pose[m] && e_.bloque[m] == 0;
         const int plusLong = longueurs_.back();
+        // Only the lengths some word looked at has; the words looked at
+        // grouped by length, each group in the order given.
+        std::vector<int> longueurs = longueurs_;
+        std::vector<std::vector<int>> seulsParLongueur;
+        if (seulement != nullptr) {
+            longueurs.clear();
+            seulsParLongueur.resize(std::size_t(plusLong) + 1);
+            for (const int mot : *seulement) {
+                const std::size_t L = mots_[std::size_t(mot)].size();
+                if (seulsParLongueur[L].empty())
+                    longueurs.push_back(int(L));
+                seulsParLongueur[L].push_back(mot);
+            }
+            std::sort(longueurs.begin(), longueurs.end());
+        }
         const auto vide = [&](int l, int c) {
             return l >= 0 && l < H_ && c >= 0 && c < W_ && e_.lettres[std::size_t(Indice(l, c))] == 0;
         };
@@ -392,7 +413,7 @@ private:
                 int apres = 1;
                 while (apres < plusLong && vide(lf0 + apres * pas.dl, cf0 + apres * pas.dc))
                     ++apres;
-                for (const int L : longueurs_)
+                for (const int L : longueurs)
                     // A window is looked at from each free cell of the free run
                     // it opens with: f at p needs the p cells before it free.
                     for (int p = 0; p < L && p <= avant; ++p) {
@@ -404,13 +425,17 @@ private:
                             continue;
                         const int q = std::min(L, p + apres);  // the window's first letter
                         // No word can go where more than `plafond` cells are
-                        // free, nor along a word of the same axis.
-                        if (q > plafond || !AxeLibre(l, c, d, L))
+                        // free, nor along a word of the same axis (looked at
+                        // once a word could go there).
+                        if (q > plafond)
                             continue;
+                        int axeLibre = -1;
                         const unsigned char premiere =
                             q < L ? e_.lettres[std::size_t(Indice(l + q * pas.dl, c + q * pas.dc))] : 0;
                         const auto [debut, fin] =
-                            seulement != nullptr ? std::pair{seulement->data(), seulement->data() + seulement->size()}
+                            seulement != nullptr ? std::pair{seulsParLongueur[std::size_t(L)].data(),
+                                                             seulsParLongueur[std::size_t(L)].data()
+                                                                 + seulsParLongueur[std::size_t(L)].size()}
                             : q < L             ? Seau(L, q, premiere)
                                                 : std::pair{parLongueur_[std::size_t(L)].data(),
                                                             parLongueur_[std::size_t(L)].data()
@@ -420,8 +445,12 @@ private:
                             const std::string& w = mots_[std::size_t(mot)];
                             if (!libre[std::size_t(mot)]
                                 || (seulement != nullptr
-                                    && (int(w.size()) != L || (q < L && static_cast<unsigned char>(w[std::size_t(q)]) != premiere))))
+                                    && q < L && static_cast<unsigned char>(w[std::size_t(q)]) != premiere))
                                 continue;
+                            if (axeLibre < 0)
+                                axeLibre = AxeLibre(l, c, d, L) ? 1 : 0;
+                            if (axeLibre == 0)
+                                break;
                             trouves.clear();
                             Examiner(mot, l, c, d, plafond, trouves);
                             for (const Candidat& ca : trouves)
@@ -465,19 +494,50 @@ private:
         return true;
     }
 
+    // Whether the window along axis a from (l, c) holds w.
+    bool Epelle(int a, int l, int c, const std::string& w) const
+    {
+        const Pas pas = Directions[a];
+        const int L = int(w.size());
+        const int lf = l + (L - 1) * pas.dl;
+        const int cf = c + (L - 1) * pas.dc;
+        if (lf < 0 || lf >= H_ || cf < 0 || cf >= W_)
+            return false;
+        for (int p = 0; p < L; ++p)
+            if (e_.lettres[std::size_t(Indice(l + p * pas.dl, c + p * pas.dc))] != static_cast<unsigned char>(w[std::size_t(p)]))
+                return false;
+        return true;
+    }
+
     // True when some window through one of `cases`, other than the window
     // (axe, debut) of length L, spells a placed word either way.
+    // Only the windows that lie within the run of letters through each cell,
+    // and open on a letter some placed word (either way) of that length opens
+    // on, are read.
     bool Doublon(const std::vector<int>& cases, int axe, int debut, int longueur) const
     {
+        const int plusLong = longueurs_.back();
+        const auto pleine = [&](int l, int c) {
+            return l >= 0 && l < H_ && c >= 0 && c < W_ && e_.lettres[std::size_t(Indice(l, c))] != 0;
+        };
         std::string s;
         for (const int i : cases) {
+            const int li = i / W_;
+            const int ci = i % W_;
             for (int a = 0; a < 4; ++a) {
                 const Pas pas = Directions[a];
+                int avant = 0;
+                while (avant < plusLong - 1 && pleine(li - (avant + 1) * pas.dl, ci - (avant + 1) * pas.dc))
+                    ++avant;
+                int apres = 0;
+                while (apres < plusLong - 1 && pleine(li + (apres + 1) * pas.dl, ci + (apres + 1) * pas.dc))
+                    ++apres;
                 for (const int L : longueurs_)
-                    for (int o = 0; o < L; ++o) {
-                        const int l = i / W_ - o * pas.dl;
-                        const int c = i % W_ - o * pas.dc;
-                        if (a == axe && L == longueur && Indice(l, c) == debut)
+                    for (int o = std::max(0, L - 1 - apres); o < L && o <= avant; ++o) {
+                        const int l = li - o * pas.dl;
+                        const int c = ci - o * pas.dc;
+                        if ((a == axe && L == longueur && Indice(l, c) == debut)
+                            || e_.ouvrants[std::size_t(OuvrantCle(L, e_.lettres[std::size_t(Indice(l, c))]))] == 0)
                             continue;
                         if (Fenetre(a, l, c, L, s) && e_.places.count(s) != 0)
                             return true;
@@ -487,13 +547,22 @@ private:
         return false;
     }
 
+    int OuvrantCle(std::size_t longueur, unsigned char lettre) const
+    {
+        return rangLongueur_[longueur] * 256 + lettre;
+    }
+
+    void CompterOuvrant(const std::string& w, int sens)
+    {
+        e_.ouvrants[std::size_t(OuvrantCle(w.size(), static_cast<unsigned char>(w.front())))] += sens;
+        e_.ouvrants[std::size_t(OuvrantCle(w.size(), static_cast<unsigned char>(w.back())))] += sens;
+    }
+
     int Occurrences(const std::string& w) const
     {
-        const int L = int(w.size());
         const auto premiere = static_cast<unsigned char>(w.front());
         const auto derniere = static_cast<unsigned char>(w.back());
         const std::string r = Envers(w);
-        std::string s;
         int n = 0;
         for (int l = 0; l < H_; ++l)
             for (int c = 0; c < W_; ++c) {
@@ -501,7 +570,7 @@ private:
                 if (lettre != premiere && lettre != derniere)
                     continue;
                 for (int a = 0; a < 4; ++a)
-                    if (Fenetre(a, l, c, L, s) && (s == w || s == r))
+                    if ((lettre == premiere && Epelle(a, l, c, w)) || (lettre == derniere && Epelle(a, l, c, r)))
                         ++n;
             }
         return n;
@@ -528,6 +597,7 @@ private:
         ++e_.parDirection[std::size_t(ou.direction)];
         e_.places.insert(w);
         e_.places.insert(Envers(w));
+        CompterOuvrant(w, 1);
         for (const int autre : incompatibles_[std::size_t(mot)])
             ++e_.bloque[std::size_t(autre)];
     }
@@ -551,6 +621,7 @@ private:
         --e_.parDirection[std::size_t(pose.ou.direction)];
         e_.places.erase(w);
         e_.places.erase(Envers(w));
+        CompterOuvrant(w, -1);
         for (const int autre : incompatibles_[std::size_t(pose.mot)])
             --e_.bloque[std::size_t(autre)];
     }
@@ -633,9 +704,15 @@ private:
                         ordre.push_back({rang[m], int(m)});
                 std::sort(ordre.begin(), ordre.end(), std::greater<>());
                 std::vector<int> retenus;
-                for (std::size_t i = 0; i < ordre.size() && retenus.size() < 6; ++i)
-                    if (VaQuelquePart(ordre[i].second, ecart, ouvertures_))
-                        retenus.push_back(ordre[i].second);
+                for (std::size_t i = 0; i < ordre.size() && retenus.size() < 6; ++i) {
+                    const int mot = ordre[i].second;
+                    if (nulPart_[std::size_t(mot)] == epoque_)
+                        continue;
+                    if (VaQuelquePart(mot, ecart, ouvertures_))
+                        retenus.push_back(mot);
+                    else
+                        nulPart_[std::size_t(mot)] = epoque_;
+                }
                 std::sort(retenus.begin(), retenus.end());
                 ParCasesLibres(ecart, &retenus, candidats);
             }
@@ -732,6 +809,12 @@ private:
     Hasard hasard_;
     std::vector<int> voisines_;
     Ouvertures ouvertures_;
+    // Words found to fit nowhere, by epoch. Between two removals words are
+    // only added: cells fill and the gap shrinks by at least as many cells
+    // as any window loses, so a word that fits nowhere stays so until the
+    // next epoch (a trial placed and taken back leaves the grid as it was).
+    std::vector<long> nulPart_;
+    long epoque_ = 0;
     mutable Bits libresBits_;
     mutable std::unordered_map<unsigned char, Bits> parLettreBits_;
     mutable std::array<Bits, 4> axeLibreBits_;
