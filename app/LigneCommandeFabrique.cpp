@@ -125,6 +125,8 @@ int FabriquerGrille(const Options& o)
     demande.Niveau = o.niveau.value_or(3);
     demande.Choisir = o.choisir;
     demande.Graine = o.graine ? std::uint32_t(*o.graine) : std::random_device{}();
+    // A request that cannot be met ends in a minute, whatever the size.
+    demande.Delai = std::chrono::seconds(60);
 
     const ResultatFabrique resultat = Fabriquer(demande);
     if (!resultat.Grille) {

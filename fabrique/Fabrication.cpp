@@ -147,9 +147,12 @@ ResultatFabrique Fabriquer(const DemandeFabrique& d)
                      + std::to_string(aCouvrir) + " hors \xE9nigme pour " + std::to_string(reserve.Mots.size())
                      + " mots : retirez des mots ou agrandissez la grille.");
 
-    for (int essai = 0; essai < d.Essais; ++essai) {
+    const auto limite = d.Delai ? std::chrono::steady_clock::now() + *d.Delai : std::chrono::steady_clock::time_point::max();
+    bool horsDelai = false;
+    for (int essai = 0; essai < d.Essais && !horsDelai; ++essai) {
         const std::uint32_t graine = d.Graine + std::uint32_t(essai);
-        auto placee = PlacerMots(reserve, graine, d.Budget);
+        auto placee = PlacerMots(reserve, graine, d.Budget, limite);
+        horsDelai = std::chrono::steady_clock::now() >= limite;
         if (!placee)
             continue;
         std::sort(placee->Mots.begin(), placee->Mots.end(),
@@ -160,11 +163,13 @@ ResultatFabrique Fabriquer(const DemandeFabrique& d)
         if (v.Defauts.empty())
             return {GrilleFaite{placee->Cases, placee->Mots, enigme, graine, v.ParSens}, {}};
     }
+    const std::string en = horsDelai ? std::to_string(d.Delai->count()) + (d.Delai->count() > 1 ? " secondes" : " seconde")
+                                     : std::to_string(d.Essais) + " essais";
     if (d.Choisir)
-        return Echec("Aucune grille trouv\xE9" "e en " + std::to_string(d.Essais) + " essais : les mots ne "
+        return Echec("Aucune grille trouv\xE9" "e en " + en + " : les mots ne "
                      "couvrent pas exactement les " + std::to_string(aCouvrir) + " cases hors \xE9nigme. Ajoutez des "
                      "mots ou changez la taille de la grille.");
-    return Echec("Aucune grille trouv\xE9" "e en " + std::to_string(d.Essais) + " essais : les "
+    return Echec("Aucune grille trouv\xE9" "e en " + en + " : les "
                  + std::to_string(reserve.Mots.size()) + " mots (" + std::to_string(lettres)
                  + " lettres) devraient se croiser sur " + std::to_string(lettres - std::size_t(aCouvrir))
                  + " lettres pour couvrir exactement les " + std::to_string(aCouvrir)

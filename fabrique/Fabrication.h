@@ -4,6 +4,7 @@
 // covers spell the mystery word, proved by the program's own search. Text is
 // code page 1252; messages are French.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct DemandeFabrique {
     std::uint32_t Graine = 1;       // first seed; seeds Graine, Graine + 1, ... are tried
     int Essais = 4;
     long Budget = 40000;            // placement steps per seed
+    std::optional<std::chrono::seconds> Delai;  // for all the seeds together; none: no limit
 };
 
 struct GrilleFaite {

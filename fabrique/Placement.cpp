@@ -134,13 +134,15 @@ public:
     // are taken out and the grid filled again, keeping the change unless it
     // leaves more cells free (now and then it is kept anyway, to get out of a
     // dead end).
-    std::optional<GrilleFabriquee> Lancer(long budget)
+    std::optional<GrilleFabriquee> Lancer(long budget, std::chrono::steady_clock::time_point limite)
     {
         const int k = int(enigme_.size());
         long pas = 0;
         while (pas < budget && Ajouter(e_.libres - k))
             ++pas;
         while (pas < budget) {
+            if (pas % 64 == 0 && std::chrono::steady_clock::now() >= limite)
+                return std::nullopt;
             if (e_.libres == k && (choisir_ || e_.poses.size() == mots_.size()) && TousSens() && Remplir())
                 return Resultat();
             const Etat avant = e_;
@@ -836,9 +838,10 @@ std::vector<std::vector<int>> Incompatibles(const std::vector<std::string>& mots
     return incompatibles;
 }
 
-std::optional<GrilleFabriquee> PlacerMots(const Reserve& reserve, std::uint32_t graine, long budget)
+std::optional<GrilleFabriquee> PlacerMots(const Reserve& reserve, std::uint32_t graine, long budget,
+                                          std::chrono::steady_clock::time_point limite)
 {
-    return Fabrique(reserve, graine).Lancer(budget);
+    return Fabrique(reserve, graine).Lancer(budget, limite);
 }
 
 } // namespace lexivane

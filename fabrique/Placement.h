@@ -3,6 +3,7 @@
 // as the mystery word has letters, and fills them with its letters in reading
 // order. Every word occurs once, no word lies along another of the same axis,
 // and the directions of the level are all used.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +30,9 @@ struct GrilleFabriquee {
 // search would find the shorter one twice. Entry i lists the partners of word i.
 std::vector<std::vector<int>> Incompatibles(const std::vector<std::string>& mots);
 
-// One attempt with one seed: nullopt when `budget` steps were not enough.
-std::optional<GrilleFabriquee> PlacerMots(const Reserve& reserve, std::uint32_t graine, long budget);
+// One attempt with one seed: nullopt when `budget` steps were not enough or
+// `limite` came first.
+std::optional<GrilleFabriquee> PlacerMots(const Reserve& reserve, std::uint32_t graine, long budget,
+                                          std::chrono::steady_clock::time_point limite);
 
 } // namespace lexivane

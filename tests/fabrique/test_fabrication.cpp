@@ -223,5 +223,23 @@ TEST(FabricationRefusee, ListeQuiNeRemplitPasLaGrille)
                        "la grille, ou laissez le programme choisir parmi les mots (--choisir).");
 }
 
+// A hopeless request given a time ends then, however many steps it was
+// allowed, and says so.
+TEST(FabricationRefusee, DemandeSansIssueArreteeAuDelai)
+{
+    DemandeFabrique d;
+    d.Colonnes = 4;
+    d.Lignes = 4;
+    d.Enigme = "ZUT";
+    d.Mots = {"ABCD", "EFGH", "IJKL", "MNOP"};
+    d.Essais = 4;
+    d.Budget = 1'000'000'000;
+    d.Delai = std::chrono::seconds(1);
+    const ResultatFabrique r = Fabriquer(d);
+    ASSERT_FALSE(r.Grille);
+    EXPECT_TRUE(r.Echec.starts_with("Aucune grille trouv\xE9" "e en 1 seconde : les 4 mots (16 lettres) devraient "))
+        << r.Echec;
+}
+
 } // namespace
 } // namespace lexivane
