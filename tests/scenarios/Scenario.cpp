@@ -33,6 +33,19 @@ QProcessEnvironment EnvironnementAffichage(const QString& affichage, const QStri
     return environnement;
 }
 
+// The abstract socket names in use on this machine, one a line.
+QString SocketsAbstraites()
+{
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    QString noms;
+    for (const QByteArray& ligne : table.readAll().split('\n'))
+        if (const qsizetype arobase = ligne.indexOf(" @"); arobase >= 0)
+            noms += QString::fromLatin1(ligne.mid(arobase + 1).trimmed()) + QLatin1Char('\n');
+    return noms;
+}
+
 bool CopierDossier(const QString& source, const QString& cible)
 {
     if (!QDir().mkpath(cible))
@@ -67,8 +80,9 @@ void Scenario::SetUp()
     QFile::setPermissions(execution, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     execution_ = execution;
 
-    // A server that ends at once (its number was taken) is replaced.
-    for (int essai = 0; essai < 5 && affichage_.isEmpty(); ++essai)
+    // A server that ends at once or shares a socket (its number was taken)
+    // is replaced.
+    for (int essai = 0; essai < 10 && affichage_.isEmpty(); ++essai)
         DemarrerXvfb();
     ASSERT_FALSE(affichage_.isEmpty()) << "pas de serveur Xvfb";
 }
@@ -78,14 +92,21 @@ void Scenario::DemarrerXvfb()
     // A display number of our own, far above those Xvfb picks by itself and
     // without a socket already: the lock files of other servers on this
     // machine may be gone, and Xvfb would then take a number in use.
+    // A server also listens on an abstract socket, which clients try first:
+    // a number whose abstract socket is taken would send our program to
+    // another test's server.
     static std::mt19937 hasard(std::random_device{}());
+    const QString prises = SocketsAbstraites();
     int numero = 0;
     do
         numero = std::uniform_int_distribution<int>(200, 5000)(hasard);
     while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero)) ||
-           QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero)));
+           QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero)) ||
+           prises.contains(QStringLiteral("@/tmp/.X11-unix/X%1\n").arg(numero)));
+    const QString journal = dossier_.path() + QStringLiteral("/xvfb.txt");
+    const qint64 debutJournal = QFileInfo(journal).size();
     xvfb_ = std::make_unique<QProcess>();
-    xvfb_->setStandardErrorFile(dossier_.path() + QStringLiteral("/xvfb.txt"), QIODevice::Append);
+    xvfb_->setStandardErrorFile(journal, QIODevice::Append);
     // With -displayfd Xvfb writes the number once it accepts clients. It
     // must not reset when its last client leaves: each xdotool is a client,
     // and a program connecting during a reset is refused.
@@ -98,7 +119,12 @@ void Scenario::DemarrerXvfb()
     QByteArray pret;
     while (!pret.contains('\n') && xvfb_->waitForReadyRead(10000))
         pret += xvfb_->readAllStandardOutput();
-    if (pret.trimmed() == QByteArray::number(numero) && !xvfb_->waitForFinished(300) &&
+    // A server that lost the race for one of its sockets still starts, on
+    // the other one: it is not ours alone.
+    QFile sortie(journal);
+    const bool socketRefusee = sortie.open(QIODevice::ReadOnly) && sortie.seek(debutJournal) &&
+                               sortie.readAll().contains("already running");
+    if (pret.trimmed() == QByteArray::number(numero) && !socketRefusee && !xvfb_->waitForFinished(300) &&
         xvfb_->state() == QProcess::Running) {
         affichage_ = QStringLiteral(":%1").arg(numero);
         return;

@@ -79,10 +79,13 @@ TEST_F(MenuSysteme, AProposDeTroisFoisPuisQuitterEcritLesReglages)
 TEST_F(MenuSysteme, DoubleClicSurLaCaseDeFermeture)
 {
     ASSERT_NO_FATAL_FAILURE(Demarrer());
+    // A user double-clicks a window once it is there and active.
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("A propos de...")));
     const QRect apropos = Geometrie(Fenetre(QStringLiteral("A propos de...")));
     Cliquer(apropos.topLeft() + CaseFermeture, 1, 2);
     ASSERT_TRUE(AttendreDisparition(QStringLiteral("A propos de..."))) << "la boîte A propos reste ouverte";
     ASSERT_FALSE(AttendreFenetre(TitrePrincipal).isEmpty());
+    ASSERT_TRUE(AttendreClavier(TitrePrincipal));
     Cliquer(CaseFermeture, 1, 2);
     // The main window asks its quit question, as its close does.
     const QString question = AttendreFenetre(QStringLiteral("Lexivane 96"));
