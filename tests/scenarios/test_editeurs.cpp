@@ -53,16 +53,18 @@ TEST_F(Editeurs, TabFaitLeTourAvecLaFenetreDeSolution)
 TEST_F(Editeurs, LaGrilleChoisieSeVoitDansLEditeur)
 {
     ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
-    Pause();
+    ASSERT_TRUE(AttendreClavier(TitrePrincipal));
     Cliquer(EditeurGrille.center());
     Touches(QStringLiteral("A B C Return D E F Return"));
-    Pause();
+    // An item of the open list, below the list box: clicked once the list
+    // shows over what was there.
+    const QRect element(QPoint(150, 104), QSize(100, 12));
+    const QImage sousLaListe = Capture().copy(element);
     Cliquer(FlecheListeGrilles);
-    Pause(500);
-    // An item of the open list, below the list box.
-    Cliquer(QPoint(200, 110));
-    Pause(800);
-    const QImage vue = Capture();
+    ASSERT_TRUE(Attendre([&] { return Capture().copy(element) != sousLaListe; })) << "la liste ne s'ouvre pas";
+    Cliquer(element.center());
+    QImage vue;
+    Attendre([&] { return PixelsSombres(vue = Capture(), EditeurGrille) > 30; });
     Garder(vue, QStringLiteral("grille-choisie"));
     EXPECT_GT(PixelsSombres(vue, EditeurGrille), 30) << "l'éditeur de la grille reste vide";
 }
@@ -70,16 +72,22 @@ TEST_F(Editeurs, LaGrilleChoisieSeVoitDansLEditeur)
 TEST_F(Editeurs, LeMotifDuFondHorsDeLImage)
 {
     ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
-    Pause(500);
-    const QImage vue = Capture();
-    Garder(vue, QStringLiteral("fond-solution"));
+    QImage vue;
     int ombre = 0;
     int lumiere = 0;
-    for (int y = HorsImage.top(); y <= HorsImage.bottom(); ++y)
-        for (int x = HorsImage.left(); x <= HorsImage.right(); ++x) {
-            ombre += CouleurProche(vue.pixel(x, y), qRgb(128, 128, 128), 2) ? 1 : 0;
-            lumiere += CouleurProche(vue.pixel(x, y), qRgb(255, 255, 255), 2) ? 1 : 0;
-        }
+    // Waits for the window to be painted.
+    Attendre([&] {
+        vue = Capture();
+        ombre = 0;
+        lumiere = 0;
+        for (int y = HorsImage.top(); y <= HorsImage.bottom(); ++y)
+            for (int x = HorsImage.left(); x <= HorsImage.right(); ++x) {
+                ombre += CouleurProche(vue.pixel(x, y), qRgb(128, 128, 128), 2) ? 1 : 0;
+                lumiere += CouleurProche(vue.pixel(x, y), qRgb(255, 255, 255), 2) ? 1 : 0;
+            }
+        return ombre > 100 && lumiere > 100;
+    });
+    Garder(vue, QStringLiteral("fond-solution"));
     EXPECT_GT(ombre, 100) << "pas de motif dans la fenêtre de solution";
     EXPECT_GT(lumiere, 100);
 }

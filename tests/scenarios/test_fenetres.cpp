@@ -39,16 +39,19 @@ TEST_F(Fenetres, LaFeuilleToujoursVisibleResteSurLAide)
     const QString aide = AttendreFenetre(QStringLiteral("Aide de Lexivane 96"));
     ASSERT_FALSE(aide.isEmpty()) << "pas de fenêtre d'aide";
     ASSERT_TRUE(Geometrie(aide).intersects(SousAide));
-    Pause(500);
-    const QImage ouverte = Capture();
+    // The stacking is settled once the new window is restacked.
+    QImage ouverte;
+    Attendre([&] { return Pareilles(avant, ouverte = Capture(), SousAide); });
     Garder(ouverte, QStringLiteral("aide-sous-la-principale"));
     EXPECT_TRUE(Pareilles(avant, ouverte, SousAide)) << "l'aide passe devant la feuille toujours visible";
 
     // A click on the help window activates it; it stays below.
     const QRect bornes = Geometrie(aide);
     Cliquer(QPoint(bornes.right() - 40, bornes.bottom() - 40));
-    Pause(500);
-    EXPECT_TRUE(Pareilles(avant, Capture(), SousAide)) << "l'aide activée passe devant";
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("Aide de Lexivane 96"))) << "le clic n'active pas l'aide";
+    QImage activee;
+    Attendre([&] { return Pareilles(avant, activee = Capture(), SousAide); });
+    EXPECT_TRUE(Pareilles(avant, activee, SousAide)) << "l'aide activée passe devant";
 }
 
 TEST_F(Fenetres, LeClavierRevientApresUneBoite)
