@@ -136,6 +136,7 @@ void Scenario::DemarrerXvfb()
 void Scenario::TearDown()
 {
     if (programme_ != nullptr && programme_->state() != QProcess::NotRunning) {
+        arrete_ = true;
         programme_->terminate();
         if (!programme_->waitForFinished(5000 * facteur_)) {
             programme_->kill();
@@ -144,6 +145,11 @@ void Scenario::TearDown()
     }
     if (valgrind_ && programme_ != nullptr)
         VerifierValgrind();
+    if (HasFailure() && programme_ != nullptr && !arrete_)
+        std::cerr << "--- programme terminé de lui-même : "
+                  << (programme_->exitStatus() == QProcess::CrashExit ? "arrêt anormal, signal "
+                                                                        : "code ")
+                  << programme_->exitCode() << '\n';
     if (HasFailure())
         for (const QString& nom : {QStringLiteral("erreurs.txt"), QStringLiteral("valgrind.log"),
                                    QStringLiteral("xvfb.txt")}) {

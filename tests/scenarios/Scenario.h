@@ -82,6 +82,8 @@ private:
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> programme_;
     bool valgrind_ = false;
+    // The program was still running when the scenario ended.
+    bool arrete_ = false;
     int facteur_ = 1;
 };
 
