@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace lexivane {
 namespace {
@@ -92,12 +93,25 @@ TEST_F(SauvegardeTuee, TueEnPleineSauvegardeLaGrilleEstLAncienneOuLaNouvelle)
     std::mt19937 hasard(14);
     std::uniform_int_distribution<long> attente(0, 3 * duree.count() + 500);
     int vues[2] = {0, 0};
-    for (int essai = 0; essai < 150; ++essai) {
+    // On a loaded machine a child may be killed before its first save ends,
+    // so the trials go on, within a bound, until both versions have been met.
+    for (int essai = 0; essai < 150 || (essai < 1000 && (vues[0] == 0 || vues[1] == 0)); ++essai) {
+        int pret[2];
+        ASSERT_EQ(::pipe(pret), 0);
         const pid_t enfant = ::fork();
         if (enfant == 0) {
+            ::close(pret[0]);
+            const char octet = 1;
+            if (::write(pret[1], &octet, 1) != 1)
+                ::_exit(1);
             for (int n = 1;; ++n)
                 EcrireGrille(base, grilles[n % 2]);
         }
+        ::close(pret[1]);
+        // The wait starts once the child runs, not once it is forked.
+        char octet = 0;
+        ASSERT_EQ(::read(pret[0], &octet, 1), 1);
+        ::close(pret[0]);
         ::usleep(useconds_t(attente(hasard)));
         ::kill(enfant, SIGKILL);
         ::waitpid(enfant, nullptr, 0);
