@@ -19,7 +19,7 @@ void TConteneur::M_ImprimerGrilleClick(QObject*)
     SourceImpression source;
     source.GrilleVide = Cases->Vide();
     source.TousMots = TousMots->Lignes();
-    source.MotsRechercheVide = MotsRecherche->Lignes().empty();
+    source.MotsRechercheVide = MotsRecherche->Vide();
     source.Enigme = Enigme->Texte();
     source.LegendeReste = LegendeResteAImprimer(Dessin.data());
     ImprimerGrille(source, *this);

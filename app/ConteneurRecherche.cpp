@@ -138,7 +138,7 @@ void TConteneur::Dessiner()
 {
     PeindreBande();
     if (!Dessin.isNull())
-        Dessin->Dessiner(TousMots->Lignes(), MotsRecherche->Lignes().empty());
+        Dessin->Dessiner(TousMots->Lignes(), MotsRecherche->Vide());
 }
 
 } // namespace lexivane

@@ -2,11 +2,20 @@
 
 #include "engine/Lignes.h"
 
+#include <QTextDocument>
+
 namespace lexivane {
 
-std::vector<std::string> TMemoLignes::Lignes() const
+TMemoLignes::TMemoLignes(QWidget* parent) : TMemo(parent)
 {
-    return DecouperLignes(Texte());
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { lignes_.reset(); });
+}
+
+const std::vector<std::string>& TMemoLignes::Lignes() const
+{
+    if (!lignes_)
+        lignes_ = DecouperLignes(Texte());
+    return *lignes_;
 }
 
 void TMemoLignes::RemplacerLignes(const std::vector<std::string>& lignes)

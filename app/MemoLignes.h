@@ -3,6 +3,7 @@
 // files share with it.
 #include "platform/controles/Memo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,16 @@ namespace lexivane {
 
 class TMemoLignes : public TMemo {
 public:
-    using TMemo::TMemo;
+    explicit TMemoLignes(QWidget* parent);
 
-    std::vector<std::string> Lignes() const;
+    // Read from the text once after each change: a search reads the same
+    // lists of many thousand lines several times.
+    const std::vector<std::string>& Lignes() const;
     void RemplacerLignes(const std::vector<std::string>& lignes);
     void AjouterLignes(const std::vector<std::string>& lignes);
+
+private:
+    mutable std::optional<std::vector<std::string>> lignes_;
 };
 
 // The text of a memo holding these lines. A final empty line needs its own

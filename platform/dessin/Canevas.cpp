@@ -126,43 +126,103 @@ void Canevas::LigneFine(int x1, int y1, int x2, int y2)
     const int dy = std::abs(y2 - y1);
     const int sx = x2 > x1 ? 1 : -1;
     const int sy = y2 > y1 ? 1 : -1;
-    // On screen only the points that land on the device are kept: a tile of
-    // a picture meets long lines that mostly pass it by.
-    const bool matriciel = Matriciel();
-    const QRect surDevice =
-        matriciel ? peintre_.worldTransform().inverted().mapRect(QRect(0, 0, peintre_.device()->width(), peintre_.device()->height()))
-                        .adjusted(-1, -1, 1, 1)
-                  : QRect();
-    QVector<QPoint> points;
-    points.reserve(std::max(dx, dy));
-    int x = x1;
-    int y = y1;
-    int erreur = dx - dy;
-    while (x != x2 || y != y2) {
-        if (!matriciel || surDevice.contains(x, y))
-            points.append(QPoint(x, y));
-        const int double_ = 2 * erreur;
-        if (double_ > -dy) {
-            erreur -= dy;
-            x += sx;
+    const auto parcourir = [&](auto&& poser) {
+        int x = x1;
+        int y = y1;
+        int erreur = dx - dy;
+        while (x != x2 || y != y2) {
+            poser(x, y);
+            const int double_ = 2 * erreur;
+            if (double_ > -dy) {
+                erreur -= dy;
+                x += sx;
+            }
+            if (double_ < dx) {
+                erreur += dx;
+                y += sy;
+            }
         }
-        if (double_ < dx) {
-            erreur += dx;
-            y += sy;
-        }
-    }
+    };
 
-    if (matriciel) {
-        peintre_.setPen(QPen(couleurCrayon_, 1));
-        peintre_.drawPoints(points.constData(), int(points.size()));
+    if (!Matriciel()) {
+        // On a printer one stroke from the first to the last pixel painted
+        // keeps the file small and looks the same.
+        QPoint dernier;
+        parcourir([&](int x, int y) { dernier = QPoint(x, y); });
+        peintre_.setPen(QPen(couleurCrayon_, 1, Qt::SolidLine, Qt::SquareCap));
+        peintre_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(dernier.x() + 0.5, dernier.y() + 0.5));
         return;
     }
-    // On a printer one stroke from the first to the last pixel painted keeps
-    // the file small and looks the same.
-    QPen crayon(couleurCrayon_, 1, Qt::SolidLine, Qt::SquareCap);
-    peintre_.setPen(crayon);
-    const QPoint dernier = points.back();
-    peintre_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(dernier.x() + 0.5, dernier.y() + 0.5));
+
+    // On screen only the points that land on the device are kept: a tile of
+    // a picture meets long lines that mostly pass it by.
+    const QRect surDevice = SurDevice();
+    if (!QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+             .intersects(surDevice))
+        return;
+    const int gauche = surDevice.left();
+    const int droite = surDevice.right();
+    const int haut = surDevice.top();
+    const int bas = surDevice.bottom();
+    const auto dedans = [&](int x, int y) { return x >= gauche && x <= droite && y >= haut && y <= bas; };
+
+    if (QImage* image = ImageDirecte()) {
+        // The pixels a one-pixel pen would paint, written in place: the
+        // paint engine costs hundreds of instructions a point.
+        const int decalageX = int(peintre_.worldTransform().dx());
+        const int decalageY = int(peintre_.worldTransform().dy());
+        const int largeur = image->width();
+        const int hauteur = image->height();
+        uchar* const pixels = image->bits();
+        const qsizetype parLigne = image->bytesPerLine();
+        const QRgb couleur = couleurCrayon_.rgba();
+        parcourir([&](int x, int y) {
+            const int px = x + decalageX;
+            const int py = y + decalageY;
+            if (px >= 0 && px < largeur && py >= 0 && py < hauteur)
+                reinterpret_cast<QRgb*>(pixels + py * parLigne)[px] = couleur;
+        });
+        return;
+    }
+
+    QVector<QPoint> points;
+    points.reserve(std::max(dx, dy));
+    parcourir([&](int x, int y) {
+        if (dedans(x, y))
+            points.append(QPoint(x, y));
+    });
+    peintre_.setPen(QPen(couleurCrayon_, 1));
+    peintre_.drawPoints(points.constData(), int(points.size()));
+}
+
+QRect Canevas::SurDevice() const
+{
+    const QPaintDevice* support = peintre_.device();
+    return peintre_.worldTransform()
+        .inverted()
+        .mapRect(QRect(0, 0, support->width(), support->height()))
+        .adjusted(-1, -1, 1, 1);
+}
+
+QImage* Canevas::ImageDirecte() const
+{
+    QPaintDevice* support = peintre_.device();
+    if (support == nullptr || support->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(support);
+    const QImage::Format format = image->format();
+    const QTransform& transformation = peintre_.worldTransform();
+    // Shared pixels would be copied by the write, away from the painter's.
+    const bool simple = (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                         || format == QImage::Format_ARGB32_Premultiplied)
+                        && image->isDetached() && !peintre_.hasClipping()
+                        && peintre_.compositionMode() == QPainter::CompositionMode_SourceOver
+                        && peintre_.opacity() == 1.0 && couleurCrayon_.alpha() == 255
+                        && !peintre_.testRenderHint(QPainter::Antialiasing)
+                        && transformation.type() <= QTransform::TxTranslate
+                        && transformation.dx() == std::trunc(transformation.dx())
+                        && transformation.dy() == std::trunc(transformation.dy());
+    return simple ? image : nullptr;
 }
 
 void Canevas::LigneEpaisse(int x1, int y1, int x2, int y2)
@@ -181,6 +241,12 @@ void Canevas::Arc(int gauche, int haut, int droite, int bas,
     if (haut > bas)
         std::swap(haut, bas);
     if (droite - gauche < 2 || bas - haut < 2)
+        return;
+    // An arc that misses the device paints nothing there.
+    if (Matriciel()
+        && !QRect(QPoint(gauche, haut), QPoint(droite, bas))
+                .adjusted(-epaisseurCrayon_, -epaisseurCrayon_, epaisseurCrayon_, epaisseurCrayon_)
+                .intersects(SurDevice()))
         return;
 
     // The pixels covered run from left to right-1: the path goes through the

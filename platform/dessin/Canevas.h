@@ -86,6 +86,12 @@ private:
     void LigneFine(int x1, int y1, int x2, int y2);
     void LigneEpaisse(int x1, int y1, int x2, int y2);
     bool Matriciel() const;
+    // The device's pixels in drawing coordinates, widened by one.
+    QRect SurDevice() const;
+    // The image drawn on, when its pixels may be written directly with the
+    // very result the painter would give (no clip, whole pixel translation,
+    // opaque pen, 32-bit pixels).
+    QImage* ImageDirecte() const;
 
     QPainter& peintre_;
     SupportPolice support_;

@@ -69,6 +69,34 @@ INSTANTIATE_TEST_SUITE_P(Directions, LigneFine,
                                     std::to_string(c.x2) + "_" + std::to_string(c.y2);
                          });
 
+// Thin lines are written straight into an unclipped image; a clip sends
+// them through the painter instead. Both must give the same pixels, also
+// shifted and for lines and arcs that cross or miss the edges.
+TEST(Canevas, LesLignesEcritesDansLImageSontCellesDuPeintre)
+{
+    const auto dessin = [](Canevas& canevas) {
+        canevas.Peintre().translate(-7, 5);
+        const CasLigne lignes[] = {{-20, -13, 60, 41}, {50, 2, -9, 33}, {3, 4, 35, 17},  {35, 17, 3, 4},
+                                   {8, 2, 14, 37},     {-5, 30, 45, -3}, {0, 0, 1, 40}, {60, 60, 90, 95},
+                                   {46, -6, 20, 20},   {13, 9, 14, 8}};
+        const QColor couleurs[] = {Qt::black, Qt::red, QColor(0, 128, 0), QColor(0, 0, 255)};
+        int n = 0;
+        for (const CasLigne& c : lignes) {
+            canevas.CouleurCrayon(couleurs[n++ % 4]);
+            canevas.DeplacerVers(c.x1, c.y1);
+            canevas.TracerVers(c.x2, c.y2);
+            canevas.Arc(c.x1 - 6, c.y1 - 6, c.x1 + 6, c.y1 + 6, c.x1, c.y1 - 6, c.x1, c.y1 + 6);
+        }
+    };
+    const QImage directe = Dessiner(40, 40, dessin);
+    const QImage peinte = Dessiner(40, 40, [&](Canevas& canevas) {
+        canevas.Peintre().setClipRect(0, 0, 40, 40);
+        dessin(canevas);
+    });
+    EXPECT_EQ(directe, peinte);
+    EXPECT_GT(Compter(directe, Rouge), 0);
+}
+
 TEST(Canevas, LaFinDUneLigneDevientLaPositionCourante)
 {
     const QImage image = Dessiner(40, 40, [](Canevas& canevas) {
