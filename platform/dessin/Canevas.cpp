@@ -249,6 +249,51 @@ void Canevas::Arc(int gauche, int haut, int droite, int bas,
                 .intersects(SurDevice()))
         return;
 
+    QImage* image = ImageDirecte();
+    if (image == nullptr) {
+        TracerArc(peintre_, gauche, haut, droite, bas, xDebut, yDebut, xFin, yFin);
+        return;
+    }
+    // The pixels of an arc of this shape, painted once on a small image and
+    // then written in place wherever it comes: the paint engine strokes a
+    // path for every arc, and a tile meets thousands of the same few shapes.
+    const ClesArc cle{droite - gauche, bas - haut, xDebut - gauche, yDebut - haut,
+                      xFin - gauche,   yFin - haut, epaisseurCrayon_};
+    auto place = arcs_.find(cle);
+    if (place == arcs_.end()) {
+        const int marge = epaisseurCrayon_ + 2;
+        QImage motif(droite - gauche + 2 * marge, bas - haut + 2 * marge, QImage::Format_ARGB32_Premultiplied);
+        motif.fill(Qt::transparent);
+        {
+            QPainter peintre(&motif);
+            peintre.translate(marge - gauche, marge - haut);
+            TracerArc(peintre, gauche, haut, droite, bas, xDebut, yDebut, xFin, yFin);
+        }
+        std::vector<QPoint> points;
+        for (int y = 0; y < motif.height(); ++y)
+            for (int x = 0; x < motif.width(); ++x)
+                if (qAlpha(motif.pixel(x, y)) != 0)
+                    points.emplace_back(x - marge, y - marge);
+        place = arcs_.emplace(cle, std::move(points)).first;
+    }
+    const int decalageX = gauche + int(peintre_.worldTransform().dx());
+    const int decalageY = haut + int(peintre_.worldTransform().dy());
+    const int largeur = image->width();
+    const int hauteur = image->height();
+    uchar* const pixels = image->bits();
+    const qsizetype parLigne = image->bytesPerLine();
+    const QRgb couleur = couleurCrayon_.rgba();
+    for (const QPoint& point : place->second) {
+        const int px = point.x() + decalageX;
+        const int py = point.y() + decalageY;
+        if (px >= 0 && px < largeur && py >= 0 && py < hauteur)
+            reinterpret_cast<QRgb*>(pixels + py * parLigne)[px] = couleur;
+    }
+}
+
+void Canevas::TracerArc(QPainter& peintre, int gauche, int haut, int droite, int bas,
+                        int xDebut, int yDebut, int xFin, int yFin) const
+{
     // The pixels covered run from left to right-1: the path goes through the
     // centres of the outermost pixels.
     const QRectF boite(gauche + 0.5, haut + 0.5, droite - gauche - 1, bas - haut - 1);
@@ -271,12 +316,12 @@ void Canevas::Arc(int gauche, int haut, int droite, int bas,
         etendue -= 360.0;
 
     if (epaisseurCrayon_ <= 1)
-        peintre_.setPen(QPen(couleurCrayon_, 1, Qt::SolidLine, Qt::FlatCap));
+        peintre.setPen(QPen(couleurCrayon_, 1, Qt::SolidLine, Qt::FlatCap));
     else
-        peintre_.setPen(QPen(couleurCrayon_, epaisseurCrayon_, Qt::SolidLine, Qt::RoundCap,
-                             Qt::RoundJoin));
-    peintre_.setBrush(Qt::NoBrush);
-    peintre_.drawArc(boite, int(std::lround(debut * 16)), int(std::lround(etendue * 16)));
+        peintre.setPen(QPen(couleurCrayon_, epaisseurCrayon_, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawArc(boite, int(std::lround(debut * 16)), int(std::lround(etendue * 16)));
 }
 
 void Canevas::RemplirRectangle(int gauche, int haut, int droite, int bas)

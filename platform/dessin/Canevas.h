@@ -9,12 +9,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QStaticText>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace lexivane {
 
@@ -92,6 +94,8 @@ private:
     // very result the painter would give (no clip, whole pixel translation,
     // opaque pen, 32-bit pixels).
     QImage* ImageDirecte() const;
+    void TracerArc(QPainter& peintre, int gauche, int haut, int droite, int bas,
+                   int xDebut, int yDebut, int xFin, int yFin) const;
 
     QPainter& peintre_;
     SupportPolice support_;
@@ -110,6 +114,10 @@ private:
     using ClePolice = std::tuple<std::string, int, bool, bool>;
     std::map<ClePolice, std::unique_ptr<PoliceMesuree>> polices_;
     PoliceMesuree* courante_ = nullptr;
+    // An arc's pixels by the size of its box, its rays from the box's corner
+    // and the pen width.
+    using ClesArc = std::array<int, 7>;
+    std::map<ClesArc, std::vector<QPoint>> arcs_;
     const PoliceMesuree* posee_ = nullptr;
 
     int x_ = 0;

@@ -97,6 +97,46 @@ TEST(Canevas, LesLignesEcritesDansLImageSontCellesDuPeintre)
     EXPECT_GT(Compter(directe, Rouge), 0);
 }
 
+// Arcs on an unclipped image are written from the pixels of the same shape
+// painted once elsewhere: at every place, every pen and every ray they give
+// what the painter gives there.
+TEST(Canevas, LesArcsRecopiesSontCeuxDuPeintreEnToutLieu)
+{
+    const auto dessin = [](Canevas& canevas) {
+        canevas.Peintre().translate(3, -2);
+        for (int epaisseur : {1, 2, 3})
+            for (int n = 0; n < 60; ++n) {
+                const int x = (n * 37) % 190 - 12;
+                const int y = (n * 53) % 170 - 12 + 60 * (epaisseur - 1);
+                const int cote = 8 + n % 11;
+                const int milieu = cote / 2;
+                canevas.EpaisseurCrayon(epaisseur);
+                canevas.CouleurCrayon(n % 2 == 0 ? QColor(Qt::red) : QColor(0, 128, 0));
+                switch (n % 4) {
+                case 0:
+                    canevas.Arc(x, y, x + cote, y + cote + n % 3, x + milieu, y, x + milieu, y + cote);
+                    break;
+                case 1:
+                    canevas.Arc(x, y, x + cote, y + cote, x + cote, y + milieu, x, y + milieu);
+                    break;
+                case 2:
+                    canevas.Arc(x - 2, y - 2, x + milieu + 2, y + milieu + 2, x + milieu, y, x, y + milieu);
+                    break;
+                default:
+                    canevas.Arc(x, y, x + cote + 5, y + cote, x + 3, y + cote, x + cote, y);
+                    break;
+                }
+            }
+    };
+    const QImage directe = Dessiner(200, 240, dessin);
+    const QImage peinte = Dessiner(200, 240, [&](Canevas& canevas) {
+        canevas.Peintre().setClipRect(-10, 0, 220, 240);
+        dessin(canevas);
+    });
+    EXPECT_EQ(directe, peinte);
+    EXPECT_GT(Compter(directe, Rouge), 500);
+}
+
 TEST(Canevas, LaFinDUneLigneDevientLaPositionCourante)
 {
     const QImage image = Dessiner(40, 40, [](Canevas& canevas) {
