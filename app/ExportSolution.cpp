@@ -13,8 +13,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageWriter>
 
 #include <cerrno>
@@ -190,11 +188,13 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
         erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
         return false;
     }
-    ::close(fd);
-    const auto ouvrir = [&] {
-        return std::make_unique<Imprimante>(QFileInfo(QFile::decodeName(brouillon.c_str())).absoluteFilePath());
-    };
+    // Qt names files by UTF-8 strings, so a path whose bytes are not UTF-8
+    // would send the sheet elsewhere; the descriptor's own name reaches the
+    // draft whatever its bytes.
+    const QString nomBrouillon = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    const auto ouvrir = [&] { return std::make_unique<Imprimante>(nomBrouillon); };
     bool ecrit = ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur, vierge);
+    ::close(fd);
     if (ecrit && !PdfComplet(brouillon)) {
         erreur = NonEcrit(Chemin(cheminUtf8), "la feuille est incomplète, le disque est sans doute plein");
         ecrit = false;

@@ -356,6 +356,38 @@ TEST_F(LigneCommandeTest, ImageEtFeuilleDeLaSolution)
     EXPECT_GT(grande.height(), image.height());
 }
 
+// Names are the file system's bytes: a folder and a sheet named in Latin-1,
+// given as they are (QProcess would turn them into UTF-8 first).
+TEST_F(LigneCommandeTest, FeuilleDansUnDossierEtSousUnNomQuiNeSontPasEnUtf8)
+{
+    const std::filesystem::path latin1 = std::filesystem::path(dossier) / "Caf\xE9";
+    ASSERT_TRUE(std::filesystem::create_directory(latin1));
+    std::ofstream(latin1 / "grille.QVT", std::ios::binary) << Exemple;
+    std::ofstream(latin1 / "grille.QVM", std::ios::binary) << "CHAT\r\nTAC\r\n";
+    const std::string grille = (latin1 / "grille.QVT").string();
+    const std::string pdf = (latin1 / "feuille \xE9t\xE9.pdf").string();
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        const int nul = ::open("/dev/null", O_WRONLY);
+        ::dup2(nul, 1);
+        ::execl(LEXIVANE_BINARY_DIR "/lexivane96", "lexivane96", "--resoudre", grille.c_str(), "--pdf", pdf.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+    std::ifstream feuille(pdf, std::ios::binary);
+    std::string debut(5, '\0');
+    feuille.read(debut.data(), 5);
+    EXPECT_EQ(debut, "%PDF-");
+    EXPECT_EQ(test::NomsDans(latin1),
+              (std::vector<std::string>{"feuille \xE9t\xE9.pdf", "grille.QVM", "grille.QVT"}));
+    // QTemporaryDir cannot see a name that is not UTF-8.
+    std::filesystem::remove_all(latin1);
+}
+
 TEST_F(LigneCommandeTest, ImageImpossibleAEcrire)
 {
     const std::string grille = Grille(Exemple, "CHAT\r\n");
