@@ -1,8 +1,8 @@
 #pragma once
-// The plain scan taken literally: for every word, every start cell of every
-// direction builds its candidate letter by letter into a string and compares
-// it as read and then backwards. The program's search must give the same
-// marks and records; the benchmarks time it against this.
+// The plain scan as anyone would first write it: every word is tried at every
+// start cell of every direction, as read and then backwards, each comparison
+// stopping at the first letter that differs. The program's search must give
+// the same marks and records; the benchmarks time it against this.
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
 
@@ -39,26 +39,27 @@ inline void RechercheLitterale(Modele& m, const std::vector<std::string>& cases,
         const int L = int(w.size());
         bool trouve = false;
 
-        // One start cell; true when the scan of this direction must stop.
+        const auto trouver = [&](int r, int c, int pasLigne, int pasColonne, std::uint8_t marque, int type) {
+            trouve = true;
+            for (int p = 0; p < L; ++p)
+                m.Marques[r + p * pasLigne][c + p * pasColonne] = marque;
+            m.Emplacements.push_back({type, c, r, c + (L - 1) * pasColonne, r + (L - 1) * pasLigne});
+        };
+        // One start cell, as read and then backwards, each comparison
+        // stopping at the first letter that differs; true when the scan of
+        // this direction must stop.
         const auto essayer = [&](int r, int c, int pasLigne, int pasColonne, std::uint8_t endroit,
                                  std::uint8_t envers, int type) {
-            std::string candidat;
-            for (int p = 0; p < L; ++p)
-                candidat.push_back(char(m.Lettres[r + p * pasLigne][c + p * pasColonne]));
-            const Emplacement record{type, c, r, c + (L - 1) * pasColonne, r + (L - 1) * pasLigne};
-            if (candidat == w) {
-                trouve = true;
-                for (int p = 0; p < L; ++p)
-                    m.Marques[r + p * pasLigne][c + p * pasColonne] = endroit;
-                m.Emplacements.push_back(record);
-            }
-            const std::string aRebours(candidat.rbegin(), candidat.rend());
-            if (aRebours == w) {
-                trouve = true;
-                for (int p = 0; p < L; ++p)
-                    m.Marques[r + p * pasLigne][c + p * pasColonne] = envers;
-                m.Emplacements.push_back(record);
-            }
+            int p = 0;
+            while (p < L && m.Lettres[r + p * pasLigne][c + p * pasColonne] == std::uint8_t(w[std::size_t(p)]))
+                ++p;
+            if (p == L)
+                trouver(r, c, pasLigne, pasColonne, endroit, type);
+            p = 0;
+            while (p < L && m.Lettres[r + p * pasLigne][c + p * pasColonne] == std::uint8_t(w[std::size_t(L - 1 - p)]))
+                ++p;
+            if (p == L)
+                trouver(r, c, pasLigne, pasColonne, envers, type);
             return trouve && doublons;
         };
         const auto fini = [&] { return trouve && doublons; };

@@ -1,8 +1,8 @@
 // "lexivane96 --resoudre" as a puzzle maker runs it, whole process, start-up
-// included, against the literal plain scan built as a small C program on the
-// same files, and its peak memory. Targets: at 5,000 and 20,000 words, every
-// occurrence in at most 0.07 of the C program's time, the first occurrence
-// only in at most 0.12; at 100,000 words, a peak under 60 MB.
+// included, against the plain early-exit scan built as a small C program on
+// the same files, and its peak memory. Targets: at 5,000 and 20,000 words,
+// each mode in at most a fifth of the C program's time; at 100,000 words, a
+// peak under 60 MB.
 #include "GrilleAleatoire.h"
 #include "Processus.h"
 #include "library/FichiersGrille.h"

@@ -1,4 +1,4 @@
-// The search of a full 50 by 50 grid, against the literal plain scan, and the
+// The search of a full 50 by 50 grid, against the plain early-exit scan, and the
 // reading of a grid's three files.
 #include "GrilleAleatoire.h"
 #include "RechercheLitterale.h"

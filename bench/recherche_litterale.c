@@ -1,6 +1,8 @@
-/* The plain scan taken literally, as a small C program: the yardstick of the
- * command line's speed, start-up included. It prints what "lexivane96
- * --resoudre" prints after its "Grille" and "Enigme" lines.
+/* The plain scan as anyone would first write it, as a small C program: the
+ * yardstick of the command line's speed, start-up included. Every word is
+ * tried at every start cell of every direction, as read and backwards, and
+ * each comparison stops at the first letter that differs. It prints what
+ * "lexivane96 --resoudre" prints after its "Grille" and "Enigme" lines.
  *
  *   recherche_litterale LETTRES MOTS [--sans-doublons]
  */
@@ -70,33 +72,34 @@ static struct ligne *decouper(const char *texte, size_t taille, size_t *nombre)
 
 struct recherche {
     const struct ligne *mot;
-    char *candidat;
-    char *envers;
     int doublons;
     int trouve;
 };
 
-/* One start cell: builds the candidate letter by letter, compares it as read
- * and backwards. Returns 1 when the scan of this direction must stop. */
-static int essayer(struct recherche *s, int r, int c, int dl, int dc, int endroit, int inverse, int type)
+static void trouver(struct recherche *s, int r, int c, int dl, int dc, int marque, int type)
 {
     int L = (int)s->mot->longueur, p;
+    s->trouve = 1;
     for (p = 0; p < L; ++p)
-        s->candidat[p] = (char)lettres[r + p * dl][c + p * dc];
-    for (p = 0; p < L; ++p)
-        s->envers[p] = s->candidat[L - 1 - p];
-    if (memcmp(s->candidat, s->mot->debut, (size_t)L) == 0) {
-        s->trouve = 1;
-        for (p = 0; p < L; ++p)
-            marques[r + p * dl][c + p * dc] = (unsigned char)endroit;
-        printf("Trouv\xC3\xA9 : %.*s %d %d %d %d %d\n", L, s->mot->debut, type, c, r, c + (L - 1) * dc, r + (L - 1) * dl);
-    }
-    if (memcmp(s->envers, s->mot->debut, (size_t)L) == 0) {
-        s->trouve = 1;
-        for (p = 0; p < L; ++p)
-            marques[r + p * dl][c + p * dc] = (unsigned char)inverse;
-        printf("Trouv\xC3\xA9 : %.*s %d %d %d %d %d\n", L, s->mot->debut, type, c, r, c + (L - 1) * dc, r + (L - 1) * dl);
-    }
+        marques[r + p * dl][c + p * dc] = (unsigned char)marque;
+    printf("Trouv\xC3\xA9 : %.*s %d %d %d %d %d\n", L, s->mot->debut, type, c, r, c + (L - 1) * dc, r + (L - 1) * dl);
+}
+
+/* One start cell, as read and then backwards, each comparison stopping at
+ * the first letter that differs. Returns 1 when the scan of this direction
+ * must stop. */
+static inline int essayer(struct recherche *s, int r, int c, int dl, int dc, int endroit, int inverse, int type)
+{
+    const unsigned char *w = (const unsigned char *)s->mot->debut;
+    int L = (int)s->mot->longueur, p;
+    for (p = 0; p < L && lettres[r + p * dl][c + p * dc] == w[p]; ++p)
+        ;
+    if (p == L)
+        trouver(s, r, c, dl, dc, endroit, type);
+    for (p = 0; p < L && lettres[r + p * dl][c + p * dc] == w[L - 1 - p]; ++p)
+        ;
+    if (p == L)
+        trouver(s, r, c, dl, dc, inverse, type);
     return s->trouve && s->doublons;
 }
 
@@ -140,8 +143,6 @@ int main(int argc, char **argv)
         if (L == 0)
             continue;
         s.mot = &mots[i];
-        s.candidat = malloc((size_t)L);
-        s.envers = malloc((size_t)L);
         s.doublons = argc == 3;
         s.trouve = 0;
         for (r = 1; r <= lignes_grille && !fini; ++r)
@@ -158,8 +159,6 @@ int main(int argc, char **argv)
                 fini = essayer(&s, r, c, -1, 1, 3, 6, 4);
         if (!s.trouve)
             non_trouves[nb_non_trouves++] = &mots[i];
-        free(s.candidat);
-        free(s.envers);
     }
 
     for (i = 0; i < nb_non_trouves; ++i)
