@@ -1,4 +1,4 @@
-#include "app/SortieFichier.h"
+#include "commande/SortieFichier.h"
 
 #include "platform/core/FichierOctets.h"
 

@@ -1,6 +1,6 @@
-#include "app/ExportSolution.h"
+#include "commande/ExportSolution.h"
 
-#include "app/SortieFichier.h"
+#include "commande/SortieFichier.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
 #include "output/Dessin.h"

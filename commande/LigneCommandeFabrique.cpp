@@ -1,6 +1,6 @@
 // Makes a grid and writes its three files only once the program's own search
 // has proved it; checks a grid someone typed in.
-#include "app/LigneCommandeFabrique.h"
+#include "commande/LigneCommandeFabrique.h"
 
 #include "fabrique/Fabrication.h"
 #include "fabrique/Verification.h"

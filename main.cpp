@@ -1,7 +1,7 @@
 // Entry point: with options of its own (--resoudre ...) the program solves a
 // grid without a window, otherwise it starts the desktop program. Qt's own
 // options (-platform, -style, ...) take a single dash and go to the window.
-#include "app/LigneCommande.h"
+#include "commande/LigneCommande.h"
 #include "app/Programme.h"
 
 #include <cstring>

@@ -1,10 +1,10 @@
 // The solver without a window: reads a grid, runs the real search and prints
 // its results. Only the picture and the sheet need a Qt application, so that
 // solving a grid otherwise costs little more than the search itself.
-#include "app/LigneCommande.h"
+#include "commande/LigneCommande.h"
 
-#include "app/ExportSolution.h"
-#include "app/LigneCommandeFabrique.h"
+#include "commande/ExportSolution.h"
+#include "commande/LigneCommandeFabrique.h"
 #include "engine/Erreur.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
