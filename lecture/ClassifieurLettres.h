@@ -1,0 +1,47 @@
+#pragma once
+// Reading one letter: the cell's ink, scaled into a small square, is compared
+// with the capitals drawn in the common typefaces of Debian (the program's
+// own and those of other makers), plain and bold. A cell is read alone, so
+// a ruled grid, a condensed face or an accent the OCR engine would drop
+// cannot throw its neighbours off.
+#include <opencv2/core.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace lexivane {
+
+// The letters a cell may hold, code page 1252: A to Z and the French
+// capitals with accents.
+inline constexpr std::string_view LettresLisibles =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC9\xC8\xCA\xCB\xC0\xC2\xC7\xCE\xCF\xD4\xDB\xD9\x8C";
+
+struct Choix {
+    char lettre = '?';
+    char suivante = '?';
+    float confiance = 0;
+};
+
+class ClassifieurLettres final {
+public:
+    // The models are drawn on first use; needs a Qt Gui application.
+    static const ClassifieurLettres& Commun();
+
+    // `encre`: 8-bit, the letter's ink non-zero, cut to its bounds.
+    Choix Classer(const cv::Mat& encre) const;
+
+private:
+    ClassifieurLettres();
+
+    struct Modele {
+        int classe;
+        cv::Mat traits;
+    };
+    std::vector<Modele> modeles_;
+};
+
+// The features compared: the ink fitted into a square, its proportions kept,
+// softened, with mean 0 and norm 1 (a row of floats).
+cv::Mat Traits(const cv::Mat& encre);
+
+} // namespace lexivane

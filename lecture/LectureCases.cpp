@@ -1,0 +1,92 @@
+#include "lecture/LectureCases.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+
+namespace lexivane {
+
+namespace {
+
+constexpr int CoteCase = 48;
+constexpr int MargeCase = CoteCase / 6;
+
+} // namespace
+
+cv::Mat EncreCase(const cv::Mat& cellule, int marge)
+{
+    double sombre = 0, clair = 0;
+    cv::minMaxLoc(cellule, &sombre, &clair);
+    if (clair - sombre < 40)
+        return {};
+    cv::Mat lisse, binaire;
+    cv::GaussianBlur(cellule, lisse, cv::Size(3, 3), 0);
+    cv::threshold(lisse, binaire, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
+
+    cv::Mat etiquettes, stats, centres;
+    const int n = cv::connectedComponentsWithStats(binaire, etiquettes, stats, centres, 8, CV_32S);
+    const int l = cellule.cols, h = cellule.rows;
+    const cv::Rect interieur(marge, marge, l - 2 * marge, h - 2 * marge);
+    const int aireMin = std::max(4, interieur.area() / 250);
+    const auto bornes = [&](int i) {
+        return cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                        stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+    };
+    // A rule runs along the cell's side: long, and at the edge of the cut.
+    const auto estTrait = [&](const cv::Rect& b) {
+        const bool bord = b.x == 0 || b.y == 0 || b.x + b.width == l || b.y + b.height == h;
+        return bord && (b.width > 0.7 * interieur.width || b.height > 0.7 * interieur.height);
+    };
+    int principal = -1;
+    for (int i = 1; i < n; ++i) {
+        const cv::Rect b = bornes(i);
+        const cv::Point centre(b.x + b.width / 2, b.y + b.height / 2);
+        if (estTrait(b) || stats.at<int>(i, cv::CC_STAT_AREA) < aireMin
+            || std::abs(centre.x - l / 2) > interieur.width * 0.3 || std::abs(centre.y - h / 2) > interieur.height * 0.3)
+            continue;
+        if (principal < 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(principal, cv::CC_STAT_AREA))
+            principal = i;
+    }
+    if (principal < 0)
+        return {};
+    const cv::Rect corps = bornes(principal);
+    cv::Mat garde = cv::Mat::zeros(binaire.size(), CV_8U);
+    cv::Rect tout = corps;
+    for (int i = 1; i < n; ++i) {
+        const cv::Rect b = bornes(i);
+        // Accents, cedillas and the broken strokes of a faint letter stand
+        // over, under or in the letter's own span, inside the cell.
+        const bool dessus = b.x < corps.x + corps.width + marge / 2 && b.x + b.width > corps.x - marge / 2;
+        if (i != principal
+            && (estTrait(b) || !dessus || stats.at<int>(i, cv::CC_STAT_AREA) < aireMin
+                || (b & interieur).area() < b.area() / 2))
+            continue;
+        garde.setTo(255, etiquettes == i);
+        tout |= b;
+    }
+    return garde(tout).clone();
+}
+
+std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
+{
+    // Straightened at a fixed cell size: the pixel (X, Y) of the cell of row
+    // l and column c shows the lattice point (X / Cote - 0.5, Y / Cote - 0.5).
+    const cv::Matx33d versReseau(1.0 / CoteCase, 0, -0.5 - double(MargeCase) / CoteCase, 0, 1.0 / CoteCase,
+                                 -0.5 - double(MargeCase) / CoteCase, 0, 0, 1);
+    cv::Mat droite;
+    cv::warpPerspective(gris, droite, treillis.versPage * versReseau,
+                        cv::Size(treillis.colonnes * CoteCase + 2 * MargeCase, treillis.lignes * CoteCase + 2 * MargeCase),
+                        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();
+    std::vector<Choix> choix;
+    choix.reserve(size_t(treillis.lignes) * size_t(treillis.colonnes));
+    for (int l = 0; l < treillis.lignes; ++l)
+        for (int c = 0; c < treillis.colonnes; ++c) {
+            const cv::Rect cellule(c * CoteCase, l * CoteCase, CoteCase + 2 * MargeCase, CoteCase + 2 * MargeCase);
+            const cv::Mat encre = EncreCase(droite(cellule), MargeCase);
+            choix.push_back(encre.empty() ? Choix{} : classifieur.Classer(encre));
+        }
+    return choix;
+}
+
+} // namespace lexivane

@@ -1,0 +1,21 @@
+#pragma once
+// Cutting the straightened grid into cells and reading each one.
+#include "lecture/ClassifieurLettres.h"
+#include "lecture/Treillis.h"
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+namespace lexivane {
+
+// The cells of `treillis` on the page `gris`, row-major. A cell without ink
+// reads "?" with confidence 0.
+std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis);
+
+// The ink of one cell: `cellule` is the cell in shades of grey with a margin
+// of `marge` pixels around it. The rules of a ruled grid and specks are left
+// out, an accent or a cedilla kept. Empty when the cell holds no letter.
+cv::Mat EncreCase(const cv::Mat& cellule, int marge);
+
+} // namespace lexivane

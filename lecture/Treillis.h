@@ -1,0 +1,25 @@
+#pragma once
+// Finding the grid on a page: the letters of a word-search grid are blobs of
+// ink of one height standing at one spacing across and down, which neither a
+// title nor a word list does. The largest set of such blobs linked to their
+// neighbours is the grid; its corner letters give a first straightening, and
+// every letter then placed on its row and column gives the final one, so a
+// grid with ruled cells, with a frame only or with none is found alike.
+#include <opencv2/core.hpp>
+
+#include <optional>
+
+namespace lexivane {
+
+struct Treillis {
+    int lignes = 0;
+    int colonnes = 0;
+    // From the lattice (x = column, y = row, the centre of the top-left
+    // cell at (0, 0)) to the pixels of the page given.
+    cv::Matx33d versPage;
+};
+
+// The grid of letters of a page in shades of grey; nothing when there is none.
+std::optional<Treillis> TrouverTreillis(const cv::Mat& gris);
+
+} // namespace lexivane
