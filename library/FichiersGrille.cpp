@@ -13,7 +13,10 @@
 #include "platform/core/LectureBornee.h"
 #include "platform/core/Profil.h"
 
+#include <cerrno>
 #include <optional>
+
+#include <unistd.h>
 
 namespace lexivane {
 
@@ -98,8 +101,9 @@ std::vector<std::string> LireMots(const std::filesystem::path& lu, const std::fi
 EnsembleFichiers OuvrirGrille(const std::string& base, const std::filesystem::path (&fichiers)[3])
 {
     const std::filesystem::path chemin(base);
-    return EnsembleFichiers(chemin.parent_path() / ("." + chemin.filename().string() + ".remplacement"),
-                            {fichiers[0], fichiers[1], fichiers[2]});
+    return EnsembleFichiers(chemin.parent_path(), Annexe(chemin, ".remplacement").filename().string(),
+                            {fichiers[0].filename().string(), fichiers[1].filename().string(),
+                             fichiers[2].filename().string()});
 }
 
 std::string TexteDeLignes(const std::vector<std::string>& lignes)
@@ -157,8 +161,14 @@ void EcrireGrille(const std::filesystem::path& base, const Grille& grille)
     const std::optional<std::string> description = DescriptionMiseAJour(ensemble.Actuel(0), grille);
     if (!description)
         throw Erreur(erreurs[0]);
-    if (const auto echec = ensemble.Remplacer({*description, TexteDeLignes(grille.Cases), TexteDeLignes(grille.TousMots)}))
+    if (const auto echec = ensemble.Remplacer({*description, TexteDeLignes(grille.Cases), TexteDeLignes(grille.TousMots)})) {
+        // A grid is saved only through new files beside the old ones: a
+        // folder that refuses them is named as the reason.
+        const std::filesystem::path dossier = fichiers[0].parent_path();
+        if (::access(dossier.empty() ? "." : dossier.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+            throw Erreur(erreurs[*echec] + " : le dossier n'accepte pas de nouveau fichier.");
         throw Erreur(erreurs[*echec]);
+    }
 }
 
 std::vector<std::string> LireLignesFichier(const std::filesystem::path& fichier)

@@ -15,59 +15,47 @@ namespace lexivane {
 
 namespace {
 
-// The journal's first line; then, for each file, its draft and the file,
-// each path ended by a NUL byte (a file name may hold any other byte).
+// The journal's first line; then, for each file, the names of its draft and
+// of the file, each ended by a NUL byte (a file name may hold any other
+// byte). Bare names: the folder is wherever the journal is found, so a
+// journal written through a relative path, or a folder moved while one is
+// pending, reads the same.
 constexpr std::string_view EnTeteJournal = "Lexivane 96, remplacement\n";
-constexpr std::size_t TailleMaxJournal = 64 * 1024;
+// Three pairs of names of at most 255 bytes each.
+constexpr std::size_t TailleMaxJournal = 4096;
 
-using Paires = std::vector<std::pair<std::filesystem::path, std::filesystem::path>>;
-
-std::string TexteJournal(const Paires& paires)
+std::string TexteJournal(const std::vector<std::filesystem::path>& fichiers)
 {
     std::string texte(EnTeteJournal);
-    for (const auto& [brouillon, fichier] : paires) {
-        texte += brouillon.string();
+    for (const std::filesystem::path& fichier : fichiers) {
+        texte += Brouillon(fichier).filename().string();
         texte.push_back('\0');
-        texte += fichier.string();
+        texte += fichier.filename().string();
         texte.push_back('\0');
     }
     return texte;
 }
 
-std::optional<Paires> LireJournal(std::string_view texte)
+std::filesystem::path Dans(const std::filesystem::path& dossier, const std::string& nom)
 {
-    if (!texte.starts_with(EnTeteJournal))
-        return std::nullopt;
-    texte.remove_prefix(EnTeteJournal.size());
-    std::vector<std::filesystem::path> chemins;
-    while (!texte.empty()) {
-        const std::size_t fin = texte.find('\0');
-        if (fin == 0 || fin == std::string_view::npos)
-            return std::nullopt;
-        chemins.emplace_back(std::string(texte.substr(0, fin)));
-        texte.remove_prefix(fin + 1);
-    }
-    if (chemins.empty() || chemins.size() % 2 != 0)
-        return std::nullopt;
-    Paires paires;
-    for (std::size_t i = 0; i < chemins.size(); i += 2)
-        paires.emplace_back(chemins[i], chemins[i + 1]);
-    return paires;
+    return dossier.empty() ? std::filesystem::path(nom) : dossier / nom;
 }
 
-bool Existe(const std::filesystem::path& chemin)
+bool EstFichier(const std::filesystem::path& chemin)
 {
     struct stat etat {};
-    return ::lstat(chemin.c_str(), &etat) == 0;
+    return ::lstat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
 } // namespace
 
-EnsembleFichiers::EnsembleFichiers(std::filesystem::path journal, std::vector<std::filesystem::path> fichiers)
-    : journal_(std::move(journal)), fichiers_(std::move(fichiers)), actuels_(fichiers_)
+EnsembleFichiers::EnsembleFichiers(std::filesystem::path dossier, std::string journal, std::vector<std::string> noms)
+    : journal_(Dans(dossier, journal))
 {
-    const std::filesystem::path dossier = journal_.parent_path().empty() ? "." : journal_.parent_path();
-    verrou_ = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const std::string& nom : noms)
+        fichiers_.push_back(Dans(dossier, nom));
+    actuels_ = fichiers_;
+    verrou_ = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // No folder, no lock: there is then nothing to read nor to put in order,
     // and any write fails.
     if (verrou_ >= 0)
@@ -83,26 +71,26 @@ EnsembleFichiers::~EnsembleFichiers()
 
 void EnsembleFichiers::Remettre()
 {
-    const Lecture lecture = LireFichierBorne(journal_, TailleMaxJournal);
-    const std::optional<Paires> paires =
-        lecture.Etat == EtatLecture::Lu ? LireJournal(lecture.Octets) : std::nullopt;
     ::unlink(Brouillon(journal_).c_str());
-    if (!paires) {
-        // Not committed: the new contents never counted.
-        if (lecture.Etat != EtatLecture::Illisible)
+    // Only a small file of its own can be a journal: a link, a folder or a
+    // device at its name is not read.
+    const Lecture lecture =
+        EstFichier(journal_) ? LireFichierBorne(journal_, TailleMaxJournal) : Lecture{};
+    if (lecture.Etat != EtatLecture::Lu || lecture.Octets != TexteJournal(fichiers_)) {
+        // Not a commit of this set: the new contents never counted.
+        if (lecture.Etat == EtatLecture::Lu && lecture.Octets.starts_with(EnTeteJournal))
             ::unlink(journal_.c_str());
         for (const std::filesystem::path& fichier : fichiers_)
-            ::unlink(Brouillon(CibleEcriture(fichier)).c_str());
+            ::unlink(Brouillon(fichier).c_str());
         return;
     }
     bool acheve = true;
-    for (const auto& [brouillon, fichier] : *paires) {
-        if (!Existe(brouillon) || ::rename(brouillon.c_str(), fichier.c_str()) == 0)
+    for (std::size_t i = 0; i < fichiers_.size(); ++i) {
+        const std::filesystem::path brouillon = Brouillon(fichiers_[i]);
+        if (!EstFichier(brouillon) || ::rename(brouillon.c_str(), fichiers_[i].c_str()) == 0)
             continue;
         acheve = false;
-        for (std::size_t i = 0; i < fichiers_.size(); ++i)
-            if (CibleEcriture(fichiers_[i]) == fichier)
-                actuels_[i] = brouillon;
+        actuels_[i] = brouillon;
     }
     if (acheve && ::unlink(journal_.c_str()) == 0)
         SynchroniserDossier(journal_);
@@ -115,18 +103,16 @@ std::optional<std::size_t> EnsembleFichiers::Remplacer(const std::vector<std::st
     if (actuels_ != fichiers_)
         return 0;
 
+    // Each file through a draft of its own in the folder: a folder that takes
+    // no new file takes no save either, since a rewrite in place could be cut
+    // between two files.
     std::vector<std::unique_ptr<RemplacementFichier>> remplacements;
-    Paires paires;
     for (std::size_t i = 0; i < fichiers_.size(); ++i) {
-        remplacements.push_back(std::make_unique<RemplacementFichier>(fichiers_[i]));
+        remplacements.push_back(std::make_unique<RemplacementFichier>(fichiers_[i], ModeRemplacement::DansSonDossier));
         if (!remplacements[i]->Preparer(contenus[i]))
             return i;  // the drafts made so far go with their records
-        if (!remplacements[i]->CheminBrouillon().empty())
-            paires.emplace_back(remplacements[i]->CheminBrouillon(), remplacements[i]->Fichier());
     }
-    // A folder that takes no new file takes no journal either: its files are
-    // then rewritten in place, one after the other, as it allows.
-    if (!paires.empty() && !RemplacerFichier(journal_, TexteJournal(paires)))
+    if (!RemplacerFichier(journal_, TexteJournal(fichiers_), ModeRemplacement::DansSonDossier))
         return 0;
 
     // From here the new contents count: a draft whose rename fails stays for
@@ -134,13 +120,11 @@ std::optional<std::size_t> EnsembleFichiers::Remplacer(const std::vector<std::st
     std::optional<std::size_t> echec;
     for (std::size_t i = 0; i < remplacements.size(); ++i)
         if (!remplacements[i]->Valider()) {
-            if (!remplacements[i]->CheminBrouillon().empty()) {
-                actuels_[i] = remplacements[i]->CheminBrouillon();
-                remplacements[i]->Conserver();
-            }
+            actuels_[i] = remplacements[i]->CheminBrouillon();
+            remplacements[i]->Conserver();
             echec = echec.value_or(i);
         }
-    if (!paires.empty() && !echec && ::unlink(journal_.c_str()) == 0)
+    if (!echec && ::unlink(journal_.c_str()) == 0)
         SynchroniserDossier(journal_);
     return echec;
 }

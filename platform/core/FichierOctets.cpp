@@ -3,6 +3,8 @@
 #include "platform/core/LectureBornee.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -90,7 +92,26 @@ std::optional<std::string> LireOctetsFichier(const std::filesystem::path& fichie
 
 std::filesystem::path Brouillon(const std::filesystem::path& fichier)
 {
-    return fichier.parent_path() / ("." + fichier.filename().string() + ".brouillon");
+    return Annexe(fichier, ".brouillon");
+}
+
+std::filesystem::path Annexe(const std::filesystem::path& fichier, std::string_view suffixe)
+{
+    constexpr std::size_t OctetsMaxNom = 255;
+    const std::string nom = fichier.filename().string();
+    std::string annexe = "." + nom;
+    if (annexe.size() + suffixe.size() > OctetsMaxNom) {
+        // FNV-1a: the same digest on every machine and in every build.
+        std::uint64_t empreinte = 14695981039346656037ull;
+        for (const char c : nom)
+            empreinte = (empreinte ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        char chiffres[18];
+        std::snprintf(chiffres, sizeof chiffres, "~%016llx", static_cast<unsigned long long>(empreinte));
+        annexe.resize(OctetsMaxNom - suffixe.size() - 17);
+        annexe += chiffres;
+    }
+    annexe += suffixe;
+    return fichier.parent_path() / annexe;
 }
 
 std::filesystem::path CibleEcriture(const std::filesystem::path& fichier)
@@ -102,7 +123,10 @@ std::filesystem::path CibleEcriture(const std::filesystem::path& fichier)
     return erreur ? fichier : cible;
 }
 
-RemplacementFichier::RemplacementFichier(std::filesystem::path fichier) : fichier_(CibleEcriture(fichier)) {}
+RemplacementFichier::RemplacementFichier(std::filesystem::path fichier, ModeRemplacement mode)
+    : fichier_(mode == ModeRemplacement::SuitLesLiens ? CibleEcriture(fichier) : std::move(fichier)), mode_(mode)
+{
+}
 
 RemplacementFichier::~RemplacementFichier()
 {
@@ -113,17 +137,18 @@ RemplacementFichier::~RemplacementFichier()
 bool RemplacementFichier::Preparer(std::string_view contenu)
 {
     struct stat ancien {};
-    const bool existe = ::stat(fichier_.c_str(), &ancien) == 0;
-    // Only a file is replaced: a folder or a device in its place stops the
-    // write before anything changes.
-    if (existe && !S_ISREG(ancien.st_mode))
+    const bool suit = mode_ == ModeRemplacement::SuitLesLiens;
+    const bool existe = (suit ? ::stat(fichier_.c_str(), &ancien) : ::lstat(fichier_.c_str(), &ancien)) == 0;
+    // Only a file (or, in its own folder, a link) is replaced: a folder or a
+    // device in its place stops the write before anything changes.
+    if (existe && !S_ISREG(ancien.st_mode) && !(!suit && S_ISLNK(ancien.st_mode)))
         return false;
     const std::filesystem::path brouillon = Brouillon(fichier_);
     const int fd = OuvrirBrouillon(brouillon);
     if (fd < 0) {
         // The folder takes no new file: an existing file we may write is
         // rewritten in place when the other files are ready too.
-        if ((errno == EACCES || errno == EPERM) && existe
+        if (suit && (errno == EACCES || errno == EPERM) && existe
             && ::access(fichier_.c_str(), W_OK) == 0) {
             surPlace_.assign(contenu);
             pret_ = true;
@@ -131,7 +156,7 @@ bool RemplacementFichier::Preparer(std::string_view contenu)
         return pret_;
     }
     brouillon_ = brouillon;
-    if (existe && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
+    if (existe && S_ISREG(ancien.st_mode) && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
         ::close(fd);
         return false;
     }
@@ -164,9 +189,9 @@ void SynchroniserDossier(const std::filesystem::path& fichier)
     ::close(fd);
 }
 
-bool RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu)
+bool RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu, ModeRemplacement mode)
 {
-    RemplacementFichier remplacement(fichier);
+    RemplacementFichier remplacement(fichier, mode);
     return remplacement.Preparer(contenu) && remplacement.Valider();
 }
 

@@ -20,9 +20,24 @@ std::optional<std::string> LireOctetsFichier(const std::filesystem::path& fichie
 // name in the same folder (so the rename is atomic), always the same, so that
 // a draft left by a killed process is found and replaced by the next write.
 std::filesystem::path Brouillon(const std::filesystem::path& fichier);
+// A hidden name beside `fichier`: its own name with `suffixe` after it, the
+// same for the same file, and within the file system's 255 bytes whatever
+// the file's own length (a long name is cut, and a digest of it added so that
+// names that differ only at their end keep apart).
+std::filesystem::path Annexe(const std::filesystem::path& fichier, std::string_view suffixe);
 // The file a write to `fichier` replaces: a link is replaced through its
 // target, not turned into a file.
 std::filesystem::path CibleEcriture(const std::filesystem::path& fichier);
+
+// How a write treats what stands at the file's name.
+enum class ModeRemplacement {
+    // A link is written through to its target; a folder that takes no new
+    // file gets an existing writable file rewritten in place.
+    SuitLesLiens,
+    // The name itself is replaced, a link included, and only through a draft
+    // in the same folder: nothing outside the folder is ever touched.
+    DansSonDossier,
+};
 
 // A file's new content, written in a draft beside it and put in its place
 // only when every step succeeded (each write, sync, close, rename checked),
@@ -33,7 +48,8 @@ std::filesystem::path CibleEcriture(const std::filesystem::path& fichier);
 // so that a full disk still leaves the old content.
 class RemplacementFichier {
 public:
-    explicit RemplacementFichier(std::filesystem::path fichier);
+    explicit RemplacementFichier(std::filesystem::path fichier,
+                                 ModeRemplacement mode = ModeRemplacement::SuitLesLiens);
     ~RemplacementFichier();
     RemplacementFichier(const RemplacementFichier&) = delete;
     RemplacementFichier& operator=(const RemplacementFichier&) = delete;
@@ -52,6 +68,7 @@ public:
 private:
     std::filesystem::path fichier_;
     std::filesystem::path brouillon_;
+    ModeRemplacement mode_;
     std::string surPlace_;
     bool pret_ = false;
 };
@@ -60,6 +77,7 @@ private:
 void SynchroniserDossier(const std::filesystem::path& fichier);
 
 // Writes a whole file through a RemplacementFichier.
-bool RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu);
+bool RemplacerFichier(const std::filesystem::path& fichier, std::string_view contenu,
+                      ModeRemplacement mode = ModeRemplacement::SuitLesLiens);
 
 } // namespace lexivane

@@ -3,6 +3,7 @@
 #include "engine/Traitement.h"
 #include "library/FichiersGrille.h"
 #include "support/DossierFerme.h"
+#include "support/PetitDisque.h"
 #include "support/NomDeCas.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,8 @@ TEST_F(FichiersGrille, DossierImpossibleAEcrireEchoueSurLaDescription)
     EXPECT_EQ(MessageDe([&] { EcrireGrille(dessous, grille); }), "Ne peut \xC3\xA9" "crire dans " + dessous + ".QVK");
 }
 
+const std::string DossierFerme = " : le dossier n'accepte pas de nouveau fichier.";
+
 TEST_F(FichiersGrille, DossierFermeSansLaGrilleEchoueSansRienLaisser)
 {
     std::string message;
@@ -147,33 +150,38 @@ TEST_F(FichiersGrille, DossierFermeSansLaGrilleEchoueSansRienLaisser)
     // message here where the folder refuses everything.
     EXPECT_TRUE(std::filesystem::is_empty(dossier));
     EXPECT_TRUE(test::DansUnDossierFerme(dossier, [&] {
-        return MessageDe([&] { EcrireGrille(base, grille); }) == "Ne peut \xC3\xA9" "crire dans " + base + ".QVK";
+        return MessageDe([&] { EcrireGrille(base, grille); }) == "Ne peut \xC3\xA9" "crire dans " + base + ".QVK" + DossierFerme;
     }));
 }
 
-// The safe save needs a new file beside each old one; a folder that refuses
-// new files but holds the grid's three writable files is saved in place.
-TEST_F(FichiersGrille, DossierFermeAvecLaGrilleSEnregistreSurPlace)
+// A save in place could be cut between two files and leave a mix of the old
+// grid and the new for good: a folder that refuses new files refuses the
+// save, even with the grid's three files writable, and says why.
+TEST_F(FichiersGrille, DossierFermeAvecLaGrilleRefuseLaSauvegardeEtGardeLaGrille)
 {
     EcrireGrille(base, grille);
     EcrireOctets(base + ".QVK", "[Perso]\r\nCle=Valeur\r\n[Grille]\r\nNomLong=Ancien\r\n");
+    const auto avant = std::vector{LireOctets(base + ".QVK"), LireOctets(base + ".QVT"), LireOctets(base + ".QVM")};
     const Grille nouvelle{{"XY", "ZT"}, {"XZ"}, "Nouvelle", "YT"};
     EXPECT_TRUE(test::DansUnDossierFerme(dossier, [&] {
-        EcrireGrille(base, nouvelle);
-        return true;
+        return MessageDe([&] { EcrireGrille(base, nouvelle); }) == "Ne peut \xC3\xA9" "crire dans " + base + ".QVK" + DossierFerme;
     }));
-    EXPECT_EQ(LireGrille(base), nouvelle);
-    EXPECT_EQ(LireOctets(base + ".QVK"), "[Perso]\r\nCle=Valeur\r\n[Grille]\r\nNomLong=Nouvelle\r\n"
-                                         "Enigme=YT\r\n" + Identification);
+    EXPECT_EQ((std::vector{LireOctets(base + ".QVK"), LireOctets(base + ".QVT"), LireOctets(base + ".QVM")}), avant);
+    EXPECT_EQ(test::NomsDans(dossier), (std::vector<std::string>{"animaux.QVK", "animaux.QVM", "animaux.QVT"}));
+}
 
-    // One file missing: nothing can be made for it, and nothing is touched.
-    std::filesystem::remove(base + ".QVM");
-    const std::string lettres = LireOctets(base + ".QVT");
-    EXPECT_TRUE(test::DansUnDossierFerme(dossier, [&] {
-        return MessageDe([&] { EcrireGrille(base, grille); }) == "Ne peut cr\xC3\xA9" "er le fichier " + base + ".QVM";
-    }));
-    EXPECT_EQ(LireOctets(base + ".QVT"), lettres);
-    EXPECT_EQ(LireNomLong(base + ".QVK", "?"), "Nouvelle");
+// The longest names a folder takes: the files' own 255 bytes leave no room
+// for a longer hidden name beside them, so drafts and journal are cut short.
+TEST_F(FichiersGrille, UnNomDeBaseJusquA251OctetsSEnregistre)
+{
+    for (const std::size_t longueur : {231u, 242u, 243u, 251u}) {
+        const std::string b = Chemin(std::string(longueur, 'n')).string();
+        EcrireGrille(b, grille);
+        EXPECT_EQ(LireGrille(b + ".QVT"), grille) << longueur;
+        EcrireGrille(b, Grille{{"XY"}, {"X"}, "Autre", "Y"});
+        EXPECT_EQ(LireGrille(b).NomLong, "Autre") << longueur;
+    }
+    EXPECT_EQ(test::NomsDans(dossier).size(), 12u) << "no draft nor journal left";
 }
 
 struct CasEchec {

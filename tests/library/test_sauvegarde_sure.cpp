@@ -78,11 +78,14 @@ INSTANTIATE_TEST_SUITE_P(Cas, SauvegardeSurDisqueQuiRefuse, ::testing::Values(
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 // A child saves the old and the new grid in turn, without end, and is killed
-// at a random moment; the grid is then read back.
-using SauvegardeTuee = test::DossierTest;
+// at a random moment; the grid is then read back, by the path the child used
+// or, when the child saves through a path relative to its own working
+// folder, from another working folder.
+class SauvegardeTuee : public test::DossierTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(SauvegardeTuee, TueEnPleineSauvegardeLaGrilleEstLAncienneOuLaNouvelle)
+TEST_P(SauvegardeTuee, TueEnPleineSauvegardeLaGrilleEstLAncienneOuLaNouvelle)
 {
+    const bool relatif = GetParam();
     const std::string base = Chemin("grille").string();
     const Grille grilles[2] = {GrandeGrille('A', 3000), GrandeGrille('B', 6000)};
     // Kills fall within the first few saves whatever the speed of this build.
@@ -101,11 +104,16 @@ TEST_F(SauvegardeTuee, TueEnPleineSauvegardeLaGrilleEstLAncienneOuLaNouvelle)
         const pid_t enfant = ::fork();
         if (enfant == 0) {
             ::close(pret[0]);
+            std::string ecrite = base;
+            if (relatif) {
+                std::filesystem::current_path(dossier.parent_path());
+                ecrite = (dossier.filename() / "grille").string();
+            }
             const char octet = 1;
             if (::write(pret[1], &octet, 1) != 1)
                 ::_exit(1);
             for (int n = 1;; ++n)
-                EcrireGrille(base, grilles[n % 2]);
+                EcrireGrille(ecrite, grilles[n % 2]);
         }
         ::close(pret[1]);
         // The wait starts once the child runs, not once it is forked.
@@ -127,6 +135,9 @@ TEST_F(SauvegardeTuee, TueEnPleineSauvegardeLaGrilleEstLAncienneOuLaNouvelle)
     EXPECT_GT(vues[0], 0);
     EXPECT_GT(vues[1], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chemin, SauvegardeTuee, ::testing::Bool(),
+                         [](const auto& cas) { return std::string(cas.param ? "Relatif" : "Absolu"); });
 
 } // namespace
 } // namespace lexivane
