@@ -1,6 +1,7 @@
 // Printing: the printer setup and the solution sheet.
 #include "app/Conteneur.h"
 
+#include "engine/Modele.h"
 #include "output/Dessin.h"
 #include "output/Impression.h"
 #include "platform/services/Imprimante.h"
@@ -22,7 +23,8 @@ void TConteneur::M_ImprimerGrilleClick(QObject*)
     source.MotsRechercheVide = MotsRecherche->Vide();
     source.Enigme = Enigme->Texte();
     source.LegendeReste = LegendeResteAImprimer(Dessin.data());
-    ImprimerGrille(source, *this);
+    MarquerModeleImprime(LeModele(), source);
+    ImprimerGrille(source, LeModele(), LesMetriques(), *this);
 }
 
 } // namespace lexivane

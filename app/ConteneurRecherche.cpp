@@ -5,6 +5,7 @@
 
 #include "engine/Modele.h"
 #include "output/Dessin.h"
+#include "output/DessinSolution.h"
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/Cp1252.h"
 
@@ -137,8 +138,11 @@ void TConteneur::LegendeReste(const std::string& legende)
 void TConteneur::Dessiner()
 {
     PeindreBande();
-    if (!Dessin.isNull())
-        Dessin->Dessiner(TousMots->Lignes(), MotsRecherche->Vide());
+    if (Dessin.isNull())
+        return;
+    const bool motsRechercheVide = MotsRecherche->Vide();
+    Dessin->Dessiner(LeModele(), LesMetriques(), TousMots->Lignes(), motsRechercheVide);
+    MarquerModeleAffiche(LeModele(), motsRechercheVide);
 }
 
 } // namespace lexivane

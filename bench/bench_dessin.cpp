@@ -38,10 +38,10 @@ void BM_DessinerSolution50x50(benchmark::State& etat)
     std::vector<std::string> mots;
     ResoudreGrillePleine(mots);
     for (auto _ : etat) {
-        QImage image(TailleSolution(mots.size(), false), QImage::Format_RGB32);
+        QImage image(TailleSolution(LeModele(), LesMetriques(), mots.size(), false), QImage::Format_RGB32);
         QPainter peintre(&image);
         Canevas canevas(peintre, SupportPolice::Ecran, 96, false);
-        DessinerSolution(canevas, ParametresEcran(), mots, false);
+        DessinerSolution(canevas, ParametresEcran(LesMetriques()), LeModele(), LesMetriques(), mots, false);
         peintre.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -63,7 +63,7 @@ void BM_ImprimerPdf50x50(benchmark::State& etat)
     EnvironnementMuet bande;
     for (auto _ : etat) {
         Imprimante pdf(dossier.filePath(QStringLiteral("feuille.pdf")));
-        ImprimerGrille(source, bande, pdf);
+        ImprimerGrille(source, LeModele(), LesMetriques(), bande, pdf);
     }
 }
 BENCHMARK(BM_ImprimerPdf50x50)->Unit(benchmark::kMillisecond);
@@ -84,10 +84,10 @@ void BM_SolutionEnTuiles100000(benchmark::State& etat)
     SolutionEnTuiles solution;
     const bool preparer = etat.range(0) == 0;
     if (!preparer)
-        solution.Preparer(mots, true, false);
+        solution.Preparer(LeModele(), LesMetriques(), mots, true, false);
     for (auto _ : etat) {
         if (preparer) {
-            solution.Preparer(mots, true, false);
+            solution.Preparer(LeModele(), LesMetriques(), mots, true, false);
         } else {
             const QImage tuile = solution.Zone(QRect(solution.Taille().width() - 256, 0, 256, 116));
             benchmark::DoNotOptimize(tuile.constBits());

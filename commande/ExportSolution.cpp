@@ -51,19 +51,6 @@ bool PreparerApplication(std::string& erreur)
     return true;
 }
 
-// The window and the print command leave their marks on the model (NbMots,
-// MotsEnCours); an export leaves it as the search left it.
-class GarderModele {
-public:
-    GarderModele() : copie_(LeModele()) {}
-    ~GarderModele() { LeModele() = copie_; }
-    GarderModele(const GarderModele&) = delete;
-    GarderModele& operator=(const GarderModele&) = delete;
-
-private:
-    Modele copie_;
-};
-
 QString Chemin(const std::string& cheminUtf8)
 {
     return QString::fromUtf8(cheminUtf8.data(), qsizetype(cheminUtf8.size()));
@@ -99,17 +86,18 @@ std::filesystem::path Sortie(const std::string& cheminUtf8, std::string& erreur)
 
 } // namespace
 
-bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
-                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur, bool vierge)
+bool ExporterImage(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
+                   const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                   const std::string& legendeReste, std::string& erreur, bool vierge)
 {
     if (!PreparerApplication(erreur))
         return false;
     const std::filesystem::path fichier = Sortie(cheminUtf8, erreur);
     if (!erreur.empty())
         return false;
-    const GarderModele garde;
     try {
-        if (const QSize taille = TailleSolution(tousMots.size(), motsRechercheVide); ImageTropGrande(taille)) {
+        if (const QSize taille = TailleSolution(modele, metriques, tousMots.size(), motsRechercheVide);
+            ImageTropGrande(taille)) {
             erreur = QStringLiteral("L'image de la solution serait trop grande (%1 × %2 pixels) : elle n'est pas écrite.")
                          .arg(taille.width())
                          .arg(taille.height())
@@ -118,7 +106,7 @@ bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>
         }
         TDessin dessin;
         dessin.LReste->setText(DepuisCp1252(legendeReste));
-        dessin.Dessiner(tousMots, motsRechercheVide, vierge);
+        dessin.Dessiner(modele, metriques, tousMots, motsRechercheVide, vierge);
         // Encoded in memory, then written whole or not at all.
         QByteArray png;
         QBuffer tampon(&png);
@@ -141,15 +129,15 @@ namespace {
 
 // The sheet through the print command's routine, on the printer that
 // `ouvrir` gives once the application is up.
-bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
-                     const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                     const std::string& legendeReste, const std::string& enigme, std::string& erreur,
-                     bool vierge)
+bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir, const Modele& modele,
+                     const Metriques& metriques, const std::vector<std::string>& tousMots,
+                     bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
+                     std::string& erreur, bool vierge)
 {
     if (!PreparerApplication(erreur))
         return false;
     SourceImpression source;
-    source.GrilleVide = LeModele().NbLignes == 0;
+    source.GrilleVide = modele.NbLignes == 0;
     source.TousMots = tousMots;
     source.MotsRechercheVide = motsRechercheVide;
     source.Enigme = enigme;
@@ -159,11 +147,10 @@ bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
         erreur = "Rien à imprimer : la grille ou la liste des mots est vide.";
         return false;
     }
-    const GarderModele garde;
     try {
         const std::unique_ptr<Imprimante> imprimante = ouvrir();
         EnvironnementMuet bande;
-        ImprimerGrille(source, bande, *imprimante);
+        ImprimerGrille(source, modele, metriques, bande, *imprimante);
     } catch (const std::exception& e) {
         erreur = e.what();
         return false;
@@ -173,9 +160,9 @@ bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
 
 } // namespace
 
-bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
-                 bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                 std::string& erreur, bool vierge)
+bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
+                 const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                 const std::string& legendeReste, const std::string& enigme, std::string& erreur, bool vierge)
 {
     const std::filesystem::path fichier = Sortie(cheminUtf8, erreur);
     if (!erreur.empty())
@@ -193,7 +180,8 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
     // draft whatever its bytes.
     const QString nomBrouillon = QStringLiteral("/proc/self/fd/%1").arg(fd);
     const auto ouvrir = [&] { return std::make_unique<Imprimante>(nomBrouillon); };
-    bool ecrit = ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur, vierge);
+    bool ecrit =
+        ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, enigme, erreur, vierge);
     ::close(fd);
     if (ecrit && !PdfComplet(brouillon)) {
         erreur = NonEcrit(Chemin(cheminUtf8), "la feuille est incomplète, le disque est sans doute plein");
@@ -207,12 +195,13 @@ bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& 
     return ecrit;
 }
 
-bool ImprimerSolution(const std::string& fileUtf8, const std::vector<std::string>& tousMots,
-                      bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                      std::string& erreur, bool vierge)
+bool ImprimerSolution(const Modele& modele, const Metriques& metriques, const std::string& fileUtf8,
+                      const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                      const std::string& legendeReste, const std::string& enigme, std::string& erreur, bool vierge)
 {
     const auto ouvrir = [&] { return Imprimante::File(Chemin(fileUtf8)); };
-    return ImprimerFeuille(ouvrir, tousMots, motsRechercheVide, legendeReste, enigme, erreur, vierge);
+    return ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, enigme, erreur,
+                           vierge);
 }
 
 } // namespace lexivane

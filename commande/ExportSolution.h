@@ -2,15 +2,15 @@
 // The solution picture and the solution sheet written to files, without a
 // window, for the command line.
 //
-// Run the search first (Traitement on LeModele(), with the metrics set as
+// Run the search first (Traitement on `modele`, with `metriques` set as
 // "Grandes lettres." would set them), then call:
 //
 //   std::string erreur;
-//   if (!ExporterImage(sortiePng, tousMots, motsRechercheVide, legendeReste, erreur))
+//   if (!ExporterImage(modele, metriques, sortiePng, tousMots, motsRechercheVide, legendeReste, erreur))
 //       ... report erreur (French, UTF-8) ...
-//   if (!ExporterPdf(sortiePdf, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
+//   if (!ExporterPdf(modele, metriques, sortiePdf, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
 //       ...
-//   if (!ImprimerSolution(file, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
+//   if (!ImprimerSolution(modele, metriques, file, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
 //       ...
 //
 // - `cheminUtf8`: the output file, UTF-8 as given on the command line.
@@ -32,27 +32,31 @@
 // solution window shows scrolled to its origin: the picture with the
 // remaining-letters line and its bevel over it, at the picture's size. The
 // PDF is the printed sheet; it fails when the grid or the list is empty,
-// since the print command would print nothing. Both leave the model as the
-// search left it.
+// since the print command would print nothing. Neither changes the model.
 #include <string>
 #include <vector>
 
 namespace lexivane {
 
-bool ExporterImage(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
-                   bool motsRechercheVide, const std::string& legendeReste, std::string& erreur,
-                   bool vierge = false);
+struct Metriques;
+struct Modele;
 
-bool ExporterPdf(const std::string& cheminUtf8, const std::vector<std::string>& tousMots,
-                 bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                 std::string& erreur, bool vierge = false);
+bool ExporterImage(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
+                   const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                   const std::string& legendeReste, std::string& erreur, bool vierge = false);
+
+bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
+                 const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                 const std::string& legendeReste, const std::string& enigme, std::string& erreur,
+                 bool vierge = false);
 
 // The same sheet handed to a spooler queue (`fileUtf8`; empty: the default
 // queue) as one job. True once the spooler has taken it; false with a French
 // message when there is no printer, the queue is missing or stopped, or the
 // job is refused.
-bool ImprimerSolution(const std::string& fileUtf8, const std::vector<std::string>& tousMots,
-                      bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                      std::string& erreur, bool vierge = false);
+bool ImprimerSolution(const Modele& modele, const Metriques& metriques, const std::string& fileUtf8,
+                      const std::vector<std::string>& tousMots, bool motsRechercheVide,
+                      const std::string& legendeReste, const std::string& enigme, std::string& erreur,
+                      bool vierge = false);
 
 } // namespace lexivane

@@ -156,7 +156,8 @@ bool EcrireResultat(std::FILE* flux, const Grille& grille, const Modele& m, cons
 int Resoudre(const Arguments& arguments)
 {
     const Grille grille = LireGrille(*arguments.fichier);
-    Modele& modele = LeModele();
+    Modele modele;
+    Metriques metriques;
     // "&Rechercher liste." with the words of the list, else "&Tout rechercher.".
     modele.MotsEnCours = arguments.mots ? LireLignesFichier(*arguments.mots) : grille.TousMots;
 
@@ -173,7 +174,7 @@ int Resoudre(const Arguments& arguments)
     options.Doublons = !arguments.sansDoublons;
     // Without the option the metrics keep their start values, as after start-up.
     if (arguments.grandesLettres)
-        LesMetriques().AppliquerGrandesLettres(true);
+        metriques.AppliquerGrandesLettres(true);
     EnvironnementSansAffichage environnement(modele);
     Traitement(modele, grille.Cases, grille.TousMots.size(), options, environnement);
 
@@ -182,12 +183,14 @@ int Resoudre(const Arguments& arguments)
     const bool motsRechercheVide = arguments.mots && modele.MotsEnCours.empty();
     std::string erreur;
     if ((arguments.image
-         && !ExporterImage(*arguments.image, grille.TousMots, motsRechercheVide, environnement.Reste, erreur,
-                           arguments.vierge))
-        || (arguments.pdf && !ExporterPdf(*arguments.pdf, grille.TousMots, motsRechercheVide, environnement.Reste,
-                                          grille.Enigme, erreur, arguments.vierge))
-        || (arguments.imprimer && !ImprimerSolution(*arguments.imprimer, grille.TousMots, motsRechercheVide,
-                                                    environnement.Reste, grille.Enigme, erreur, arguments.vierge))) {
+         && !ExporterImage(modele, metriques, *arguments.image, grille.TousMots, motsRechercheVide,
+                           environnement.Reste, erreur, arguments.vierge))
+        || (arguments.pdf
+            && !ExporterPdf(modele, metriques, *arguments.pdf, grille.TousMots, motsRechercheVide,
+                            environnement.Reste, grille.Enigme, erreur, arguments.vierge))
+        || (arguments.imprimer
+            && !ImprimerSolution(modele, metriques, *arguments.imprimer, grille.TousMots, motsRechercheVide,
+                                 environnement.Reste, grille.Enigme, erreur, arguments.vierge))) {
         std::fprintf(stderr, "%s\n", erreur.c_str());
         return 1;
     }

@@ -110,9 +110,10 @@ TDessin::~TDessin()
     LegendeMemorisee() = LegendeReste();
 }
 
-void TDessin::Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge)
+void TDessin::Dessiner(const Modele& modele, const Metriques& metriques, const std::vector<std::string>& tousMots,
+                       bool motsRechercheVide, bool vierge)
 {
-    solution_->Preparer(tousMots, motsRechercheVide, vierge);
+    solution_->Preparer(modele, metriques, tousMots, motsRechercheVide, vierge);
     surface_->resize(solution_->Taille());
     LegendeMemorisee() = LegendeReste();
     LReste->raise();

@@ -15,6 +15,8 @@ class QScrollArea;
 namespace lexivane {
 
 class SolutionEnTuiles;
+struct Metriques;
+struct Modele;
 
 class TDessin : public QWidget {
     Q_OBJECT
@@ -29,12 +31,14 @@ public:
     // The raised line under it.
     QWidget* Deco1 = nullptr;
 
-    // Rebuilds the picture from the model and the metrics, sets the scroll
-    // ranges to its size and repaints at once. `tousMots` holds the lines of
-    // the TousMots memo (code page 1252); `motsRechercheVide` tells that the
-    // MotsRecherche memo has no line (display-only mode); `vierge` draws the
-    // puzzle sheet without its solution.
-    void Dessiner(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge = false);
+    // Rebuilds the picture from `modele` and `metriques` (copied: the window
+    // draws its tiles later), sets the scroll ranges to its size and repaints
+    // at once. `tousMots` holds the lines of the TousMots memo (code page
+    // 1252); `motsRechercheVide` tells that the MotsRecherche memo has no line
+    // (display-only mode); `vierge` draws the puzzle sheet without its
+    // solution.
+    void Dessiner(const Modele& modele, const Metriques& metriques, const std::vector<std::string>& tousMots,
+                  bool motsRechercheVide, bool vierge = false);
 
     // The whole picture, drawn now (for exports and checks: the window itself
     // draws only what it shows, by tiles). Null before the first picture.

@@ -258,16 +258,16 @@ void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& g
 
 } // namespace
 
-ParametresDessin ParametresEcran()
+ParametresDessin ParametresEcran(const Metriques& metriques)
 {
     ParametresDessin p;
-    p.DemiCase = LesMetriques().DemiCase;
+    p.DemiCase = metriques.DemiCase;
     return p;
 }
 
-ParametresDessin ParametresPapier()
+ParametresDessin ParametresPapier(const Metriques& metriques)
 {
-    const int tc = LesMetriques().TailleCase;
+    const int tc = metriques.TailleCase;
     ParametresDessin p;
     p.PeindreFond = false;
     p.Fond = QColor(255, 255, 255);
@@ -282,20 +282,36 @@ ParametresDessin ParametresPapier()
     return p;
 }
 
-ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p,
-                                      const std::vector<std::string>& tousMots, bool motsRechercheVide)
-{
-    Modele& m = LeModele();
-    const Metriques& me = LesMetriques();
-    const Cases g{me.TailleCase, me.DemiCase, me.MargeHaut};
-    if (motsRechercheVide)
-        m.NbMots = 0;
+namespace {
 
+// No line in MotsRecherche, or a search of no word: the picture lists the
+// whole word list and strikes nothing.
+bool AffichageSeul(const Modele& m, bool motsRechercheVide)
+{
+    return motsRechercheVide || m.NbMots == 0;
+}
+
+} // namespace
+
+void MarquerModeleAffiche(Modele& m, bool motsRechercheVide)
+{
+    if (!AffichageSeul(m, motsRechercheVide))
+        return;
+    m.NbMots = 0;
+    m.MotsEnCours.clear();
+    m.MotsNonTrouves.clear();
+}
+
+ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p, const Modele& m,
+                                      const Metriques& me, const std::vector<std::string>& tousMots,
+                                      bool motsRechercheVide)
+{
+    const Cases g{me.TailleCase, me.DemiCase, me.MargeHaut};
     ListeEcranPreparee liste;
     liste.Mots = m.MotsEnCours;
     // Display-only mode lists the whole word list, every word of it counted
     // as not found.
-    const bool affichageSeul = m.NbMots == 0;
+    const bool affichageSeul = AffichageSeul(m, motsRechercheVide);
     if (affichageSeul)
         liste.Mots.insert(liste.Mots.end(), tousMots.begin(), tousMots.end());
     std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
@@ -313,36 +329,27 @@ ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& 
         const int droite = XColonneEcran(m, g, j) + BorneLargeur(canevas, w);
         liste.DroitesColonnes[j] = n % parColonne == 0 ? droite : std::max(liste.DroitesColonnes[j], droite);
     }
-    if (affichageSeul) {
-        m.MotsEnCours.clear();
-        m.MotsNonTrouves.clear();
-    }
     return liste;
 }
 
-QSize TailleSolution(std::size_t nbLignesTousMots, bool motsRechercheVide)
+QSize TailleSolution(const Modele& m, const Metriques& me, std::size_t nbLignesTousMots, bool motsRechercheVide)
 {
-    Modele& m = LeModele();
-    const Metriques& me = LesMetriques();
-    if (motsRechercheVide)
-        m.NbMots = std::int32_t(nbLignesTousMots);
+    const std::int32_t nbMots = motsRechercheVide ? std::int32_t(nbLignesTousMots) : m.NbMots;
     const int tc = me.TailleCase;
-    const int largeur = (m.NbMots / MotsParColonne(me) + 1) * 6 * tc + (m.NbColonnes + 2) * tc;
+    const int largeur = (nbMots / MotsParColonne(me) + 1) * 6 * tc + (m.NbColonnes + 2) * tc;
     const int hauteur = (m.NbLignes + 2) * tc + me.MargeHaut;
     return QSize(largeur, hauteur);
 }
 
-void DessinerSolution(Canevas& canevas, const ParametresDessin& p,
+void DessinerSolution(Canevas& canevas, const ParametresDessin& p, const Modele& m, const Metriques& me,
                       const std::vector<std::string>& tousMots, bool motsRechercheVide,
                       FeuilleImprimee* feuille)
 {
-    Modele& m = LeModele();
-    const Metriques& me = LesMetriques();
     const Cases g{me.TailleCase, p.DemiCase, me.MargeHaut};
     const bool ecran = p.Liste == DispositionListe::Ecran;
     ListeEcranPreparee faite;
     if (ecran && p.ListePreparee == nullptr)
-        faite = PreparerListeEcran(canevas, p, tousMots, motsRechercheVide);
+        faite = PreparerListeEcran(canevas, p, m, me, tousMots, motsRechercheVide);
     const QRect& zone = p.Zone;
 
     canevas.CouleurPinceau(p.Fond);

@@ -13,6 +13,9 @@
 
 namespace lexivane {
 
+struct Metriques;
+struct Modele;
+
 enum class DispositionListe {
     Ecran,  // columns beside the grid, below the top of the picture
     Pages,  // columns below the grid, running onto further pages
@@ -71,32 +74,36 @@ struct ListeEcranPreparee {
     std::vector<int> DroitesColonnes;
 };
 
-// Makes the list from LeModele() and LesMetriques(), with the canvas's fonts
-// and the strikes `p` allows.
-// With no line in MotsRecherche (`motsRechercheVide`) NbMots is first set to
-// 0: display-only mode, the lines of TousMots (`tousMots`) listed unstruck.
-ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p,
-                                      const std::vector<std::string>& tousMots, bool motsRechercheVide);
+// Makes the list from the model and the metrics, with the canvas's fonts and
+// the strikes `p` allows. With no line in MotsRecherche (`motsRechercheVide`),
+// or when the search had no word, this is display-only mode: the lines of
+// TousMots (`tousMots`) listed unstruck.
+ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p, const Modele& modele,
+                                      const Metriques& metriques, const std::vector<std::string>& tousMots,
+                                      bool motsRechercheVide);
 
-// The solution window's values for the current metrics.
-ParametresDessin ParametresEcran();
+// What showing the picture leaves on the window's model, as the program
+// always did: in display-only mode NbMots is 0 and neither the searched words
+// nor the words not found are kept, so that a print after it strikes nothing.
+void MarquerModeleAffiche(Modele& modele, bool motsRechercheVide);
+
+// The solution window's values for these metrics.
+ParametresDessin ParametresEcran(const Metriques& metriques);
 // The printed sheet's values; the metrics must already hold the print scale.
-ParametresDessin ParametresPapier();
+ParametresDessin ParametresPapier(const Metriques& metriques);
 
-// The solution picture's size for the current model and metrics. With no
-// line in MotsRecherche, NbMots is first set to the number of lines of
-// TousMots, so that the size leaves room for that list.
-QSize TailleSolution(std::size_t nbLignesTousMots, bool motsRechercheVide);
+// The solution picture's size. With no line in MotsRecherche the list takes
+// room for the lines of TousMots.
+QSize TailleSolution(const Modele& modele, const Metriques& metriques, std::size_t nbLignesTousMots,
+                     bool motsRechercheVide);
 
-// Draws the solved grid from LeModele() and LesMetriques(): grid rules,
-// border, letters by mark, a band around each placement, the word list with
-// the found words struck through. On screen, with no line in MotsRecherche
-// (`motsRechercheVide`), this is display-only mode: NbMots is set to 0 and
-// the lines of TousMots (`tousMots`, code page 1252) are listed unstruck.
-// Paper needs `feuille` for its texts and pages; its list is MotsEnCours as
-// the print command left it.
-void DessinerSolution(Canevas& canevas, const ParametresDessin& parametres,
-                      const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                      FeuilleImprimee* feuille = nullptr);
+// Draws the solved grid: grid rules, border, letters by mark, a band around
+// each placement, the word list with the found words struck through. On
+// screen, in display-only mode (see PreparerListeEcran), the lines of
+// TousMots (`tousMots`, code page 1252) are listed unstruck. Paper needs
+// `feuille` for its texts and pages; its list is the model's MotsEnCours.
+void DessinerSolution(Canevas& canevas, const ParametresDessin& parametres, const Modele& modele,
+                      const Metriques& metriques, const std::vector<std::string>& tousMots,
+                      bool motsRechercheVide, FeuilleImprimee* feuille = nullptr);
 
 } // namespace lexivane

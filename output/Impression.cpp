@@ -19,16 +19,15 @@ constexpr int LongueurPrefixeReste = 20;  // "Lettres restantes : "
 // The sheet's part of the drawing: the texts above the grid and the pages.
 class Feuille : public FeuilleImprimee {
 public:
-    Feuille(Imprimante& imprimante, EnvironnementRecherche& bande, const std::string& enigme,
-            const std::string& legendeReste)
-        : imprimante_(imprimante), bande_(bande), enigme_(enigme), legendeReste_(legendeReste)
+    Feuille(Imprimante& imprimante, EnvironnementRecherche& bande, const Metriques& metriques,
+            const std::string& enigme, const std::string& legendeReste)
+        : imprimante_(imprimante), bande_(bande), metriques_(metriques), enigme_(enigme), legendeReste_(legendeReste)
     {
     }
 
     void TextesAuDessus(Canevas& c) override
     {
-        const Metriques& me = LesMetriques();
-        const int tc = me.TailleCase;
+        const int tc = metriques_.TailleCase;
         c.HauteurPolice(tc / 2);
         c.CouleurPolice(QColor(0, 0, 255));
         c.StylePolice(true, false);
@@ -74,34 +73,25 @@ private:
 
     Imprimante& imprimante_;
     EnvironnementRecherche& bande_;
+    const Metriques& metriques_;
     const std::string& enigme_;
     const std::string& legendeReste_;
 };
 
-// Puts back what the print changed for its duration, on every way out.
-class Retablir {
+// Gives the band back on every way out.
+class RendreBande {
 public:
-    explicit Retablir(EnvironnementRecherche& bande)
-        : bande_(bande), tailleCase_(LesMetriques().TailleCase), margeHaut_(LesMetriques().MargeHaut),
-          nbTraites_(LeModele().NbTraites)
+    explicit RendreBande(EnvironnementRecherche& bande) : bande_(bande) {}
+    ~RendreBande()
     {
-    }
-    ~Retablir()
-    {
-        LesMetriques().TailleCase = tailleCase_;
-        LesMetriques().MargeHaut = margeHaut_;
-        LeModele().NbTraites = nbTraites_;
         bande_.LargeurAvancement(0);
         bande_.CacherAvancement();
     }
-    Retablir(const Retablir&) = delete;
-    Retablir& operator=(const Retablir&) = delete;
+    RendreBande(const RendreBande&) = delete;
+    RendreBande& operator=(const RendreBande&) = delete;
 
 private:
     EnvironnementRecherche& bande_;
-    std::int32_t tailleCase_;
-    std::int32_t margeHaut_;
-    std::int32_t nbTraites_;
 };
 
 } // namespace
@@ -113,18 +103,19 @@ std::string LegendeResteAImprimer(const TDessin* dessin)
 
 namespace {
 
-void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imprimante& imprimante)
+void Imprimer(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
+              EnvironnementRecherche& bande, Imprimante& imprimante)
 {
     bande.MontrerAvancement();
-    const Retablir retablir(bande);
+    const RendreBande rendre(bande);
     bande.LargeurAvancement(bande.LargeurCadreAvancement() / 2);
     bande.LegendeMot(TexteImpression);
 
-    Metriques& me = LesMetriques();
+    // The sheet has metrics and a model of its own.
+    Metriques me = metriques;
     me.TailleCase = 3 * me.TailleCase;
     me.MargeHaut = 400;
-
-    Modele& m = LeModele();
+    Modele m = modele;
     // A grid that was only loaded was searched with no word: the count of an
     // earlier search would strike its first words, and the caption still
     // holds the earlier grid's remaining letters.
@@ -132,8 +123,7 @@ void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imp
     if (seulementChargee)
         m.NbTraites = 0;
     const std::string& legende = seulementChargee ? ResteATerminer : source.LegendeReste;
-    if (source.MotsRechercheVide)
-        m.MotsEnCours = source.TousMots;
+    MarquerModeleImprime(m, source);
 
     imprimante.Titre(QStringLiteral("%1 - %2").arg(QString::fromUtf8(NomProgramme),
                                                    QString::fromUtf8(DroitsAuteur)));
@@ -143,10 +133,11 @@ void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imp
     try {
         // The puzzle sheet prints neither the mystery word nor the remaining letters.
         const std::string rien;
-        Feuille feuille(imprimante, bande, source.Vierge ? rien : source.Enigme, source.Vierge ? rien : legende);
-        ParametresDessin parametres = ParametresPapier();
+        Feuille feuille(imprimante, bande, me, source.Vierge ? rien : source.Enigme, source.Vierge ? rien : legende);
+        ParametresDessin parametres = ParametresPapier(me);
         parametres.Vierge = source.Vierge;
-        DessinerSolution(imprimante.LeCanevas(), parametres, source.TousMots, source.MotsRechercheVide, &feuille);
+        DessinerSolution(imprimante.LeCanevas(), parametres, m, me, source.TousMots, source.MotsRechercheVide,
+                         &feuille);
         imprimante.TerminerDocument();
     } catch (...) {
         imprimante.Abandonner();
@@ -156,12 +147,18 @@ void Imprimer(const SourceImpression& source, EnvironnementRecherche& bande, Imp
 
 } // namespace
 
-QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande,
-                       Imprimante& imprimante)
+void MarquerModeleImprime(Modele& modele, const SourceImpression& source)
+{
+    if (!source.GrilleVide && !source.TousMots.empty() && source.MotsRechercheVide)
+        modele.MotsEnCours = source.TousMots;
+}
+
+QString ImprimerGrille(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
+                       EnvironnementRecherche& bande, Imprimante& imprimante)
 {
     if (source.GrilleVide || source.TousMots.empty())
         return {};
-    Imprimer(source, bande, imprimante);
+    Imprimer(source, modele, metriques, bande, imprimante);
     if (!imprimante.FichierChoisiParLeProgramme())
         return {};
     const QString fichier = imprimante.FichierPdf();
@@ -171,9 +168,10 @@ QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& b
     return fichier;
 }
 
-QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande)
+QString ImprimerGrille(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
+                       EnvironnementRecherche& bande)
 {
-    return ImprimerGrille(source, bande, ImprimanteCourante());
+    return ImprimerGrille(source, modele, metriques, bande, ImprimanteCourante());
 }
 
 } // namespace lexivane

@@ -13,6 +13,8 @@
 namespace lexivane {
 
 class TDessin;
+struct Metriques;
+struct Modele;
 
 // What the main window's editors hold at print time (code page 1252).
 struct SourceImpression {
@@ -28,16 +30,23 @@ struct SourceImpression {
 // of the last search, else "Lettres restantes : A terminer.".
 std::string LegendeResteAImprimer(const TDessin* dessin);
 
-// Prints the sheet; does nothing when the grid or the word list is empty.
-// `bande` is the main window's progress band (only its band, bar, caption
-// and frame width are used; no event is processed). The display metrics,
-// the band and `fond` are put back even when the printer fails part-way;
-// the error (ErreurImprimante) then goes on to the caller's error box.
-// Returns the PDF file when the program had to choose one (no printer):
-// the user has then been told where the sheet is. Empty otherwise.
-QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande,
-                       Imprimante& imprimante);
+// What the print command leaves on the window's model, as the program always
+// did: with no line in MotsRecherche the sheet lists, and the model then
+// keeps, the whole word list as MotsEnCours.
+void MarquerModeleImprime(Modele& modele, const SourceImpression& source);
+
+// Prints the sheet of `modele` drawn with `metriques` (the display's: the
+// sheet scales them itself); does nothing when the grid or the word list is
+// empty. `bande` is the main window's progress band (only its band, bar,
+// caption and frame width are used; no event is processed). The band is put
+// back even when the printer fails part-way; the error (ErreurImprimante)
+// then goes on to the caller's error box. Returns the PDF file when the
+// program had to choose one (no printer): the user has then been told where
+// the sheet is. Empty otherwise.
+QString ImprimerGrille(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
+                       EnvironnementRecherche& bande, Imprimante& imprimante);
 // The same on the printer of the session.
-QString ImprimerGrille(const SourceImpression& source, EnvironnementRecherche& bande);
+QString ImprimerGrille(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
+                       EnvironnementRecherche& bande);
 
 } // namespace lexivane

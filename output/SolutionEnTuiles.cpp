@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <utility>
-
 namespace lexivane {
 
 namespace {
@@ -21,44 +19,22 @@ constexpr int MargeTuile = 16;
 // 96 tiles of 256 KB: a full-HD view and its neighbours.
 constexpr std::size_t TuilesGardees = 96;
 
-// The drawing routine reads the shared model and metrics: while a part of
-// the picture is drawn they hold the copy taken for it, and are given back
-// after, also when the drawing throws.
-class AvecCopie {
-public:
-    AvecCopie(Modele& modele, Metriques& metriques) : modele_(modele), metriques_(metriques)
-    {
-        std::swap(LeModele(), modele_);
-        std::swap(LesMetriques(), metriques_);
-    }
-    ~AvecCopie()
-    {
-        std::swap(LeModele(), modele_);
-        std::swap(LesMetriques(), metriques_);
-    }
-    AvecCopie(const AvecCopie&) = delete;
-    AvecCopie& operator=(const AvecCopie&) = delete;
-
-private:
-    Modele& modele_;
-    Metriques& metriques_;
-};
-
 } // namespace
 
-void SolutionEnTuiles::Preparer(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge)
+void SolutionEnTuiles::Preparer(const Modele& modele, const Metriques& metriques,
+                                const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge)
 {
-    parametres_ = ParametresEcran();
+    parametres_ = ParametresEcran(metriques);
     parametres_.Vierge = vierge;
-    taille_ = TailleSolution(tousMots.size(), motsRechercheVide);
+    taille_ = TailleSolution(modele, metriques, tousMots.size(), motsRechercheVide);
     QImage mesure(1, 1, QImage::Format_RGB32);
     {
         QPainter peintre(&mesure);
         Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
-        liste_ = PreparerListeEcran(canevas, parametres_, tousMots, motsRechercheVide);
+        liste_ = PreparerListeEcran(canevas, parametres_, modele, metriques, tousMots, motsRechercheVide);
     }
-    modele_ = LeModele();
-    metriques_ = LesMetriques();
+    modele_ = modele;
+    metriques_ = metriques;
     parametres_.ListePreparee = &liste_;
     tuiles_.clear();
 }
@@ -78,8 +54,7 @@ QImage SolutionEnTuiles::Zone(const QRect& zone)
         Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
         ParametresDessin parametres = parametres_;
         parametres.Zone = dessinee;
-        const AvecCopie copie(modele_, metriques_);
-        DessinerSolution(canevas, parametres, {}, false);
+        DessinerSolution(canevas, parametres, modele_, metriques_, {}, false);
     }
     return dessinee == zone ? image : image.copy(zone.translated(-dessinee.topLeft()));
 }

@@ -22,11 +22,11 @@ namespace lexivane {
 
 class SolutionEnTuiles {
 public:
-    // Takes the picture of the current model and metrics (what Dessiner
-    // draws; `vierge`: the blank puzzle sheet): sets NbMots as the drawing
-    // does, copies what the tiles will need and forgets the tiles of the
-    // previous picture.
-    void Preparer(const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge);
+    // Takes the picture of this model and these metrics (what Dessiner
+    // draws; `vierge`: the blank puzzle sheet): copies what the tiles will
+    // need and forgets the tiles of the previous picture.
+    void Preparer(const Modele& modele, const Metriques& metriques, const std::vector<std::string>& tousMots,
+                  bool motsRechercheVide, bool vierge);
 
     // Empty before the first picture.
     QSize Taille() const { return taille_; }

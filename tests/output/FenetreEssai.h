@@ -4,6 +4,7 @@
 #include "GrilleExemple.h"
 
 #include "output/Dessin.h"
+#include "output/DessinSolution.h"
 #include "platform/core/Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ protected:
         RemettreAZero();
         environnement.SurDessiner = [this] {
             fenetre.LReste->setText(DepuisCp1252(environnement.Reste));
-            fenetre.Dessiner(tousMots, motsRechercheVide);
+            fenetre.Dessiner(LeModele(), LesMetriques(), tousMots, motsRechercheVide);
+            MarquerModeleAffiche(LeModele(), motsRechercheVide);
         };
     }
     void TearDown() override { RemettreAZero(); }

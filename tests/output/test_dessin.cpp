@@ -273,7 +273,7 @@ TEST_F(Dessin, LaLegendeResteConnueApresLaFenetre)
     {
         TDessin autre;
         autre.LReste->setText(QStringLiteral("Lettres restantes : XYZ."));
-        autre.Dessiner({}, true);
+        autre.Dessiner(Modele{}, Metriques{}, {}, true);
     }
     EXPECT_EQ(DerniereLegendeReste(), "Lettres restantes : XYZ.");
 }

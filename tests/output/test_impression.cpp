@@ -160,7 +160,7 @@ TEST_F(Impression, GrilleOuListeVideNImprimeRien)
     const Modele avant = LeModele();
     for (const SourceImpression& s : {sansGrille, sansMots}) {
         Imprimante pdf(Fichier("rien.pdf"));
-        EXPECT_TRUE(ImprimerGrille(s, bande, pdf).isEmpty());
+        EXPECT_TRUE(ImprimerGrille(s, LeModele(), LesMetriques(), bande, pdf).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(Fichier("rien.pdf")));
     }
     EXPECT_FALSE(bande.Montree);
@@ -173,7 +173,7 @@ TEST_F(Impression, FeuilleDeLExemple)
 {
     essai::Rechercher(essai::CasesExemple, Mots, recherche);
     Imprimante pdf(Fichier("feuille.pdf"));
-    EXPECT_TRUE(ImprimerGrille(Source(), bande, pdf).isEmpty());
+    EXPECT_TRUE(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, pdf).isEmpty());
     EXPECT_TRUE(repondeur.Textes.empty());
     ASSERT_EQ(pdf.Printer().resolution(), 300);
     ASSERT_EQ(NombrePages(Fichier("feuille.pdf")), 1);
@@ -241,12 +241,12 @@ TEST_F(Impression, EtatRemisApresLImpression)
     s.MotsRechercheVide = true;
     LeModele().MotsEnCours.clear();
     Imprimante pdf(Fichier("grandes.pdf"));
-    ImprimerGrille(s, bande, pdf);
+    ImprimerGrille(s, LeModele(), LesMetriques(), bande, pdf);
     // TailleCase and MargeHaut as they were, not MargeHaut = 10.
     EXPECT_EQ(LesMetriques().TailleCase, 25);
     EXPECT_EQ(LesMetriques().MargeHaut, 19);
-    // The whole list was printed and stays in MotsEnCours.
-    EXPECT_EQ(LeModele().MotsEnCours, Mots);
+    // The sheet had a model of its own: the list it printed is not kept.
+    EXPECT_TRUE(LeModele().MotsEnCours.empty());
     // The band: half, nearly full, then gone.
     EXPECT_EQ(bande.Largeurs, (std::vector<int>{111, 220, 0}));
     EXPECT_EQ(bande.Legende, "Impression en cours...");
@@ -265,14 +265,14 @@ TEST_F(Impression, UnePanneEnCoursRemetToutEnPlace)
     // The band is asked for 220 pixels once the grid is drawn.
     bande.LargeurFatale = 220;
     Imprimante pdf(Fichier("panne.pdf"));
-    EXPECT_THROW(ImprimerGrille(Source(), bande, pdf), std::runtime_error);
+    EXPECT_THROW(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, pdf), std::runtime_error);
     EXPECT_EQ(LesMetriques().TailleCase, 20);
     EXPECT_EQ(LesMetriques().MargeHaut, 16);
     EXPECT_FALSE(bande.Montree);
     EXPECT_EQ(bande.Largeurs.back(), 0);
     // The printer is fit for the next sheet.
     bande.LargeurFatale = -1;
-    ImprimerGrille(Source(), bande, pdf);
+    ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, pdf);
     EXPECT_EQ(NombrePages(Fichier("panne.pdf")), 1);
 }
 
@@ -280,7 +280,7 @@ TEST_F(Impression, UneImprimanteQuiRefuseDeCommencer)
 {
     essai::Rechercher(essai::CasesExemple, Mots, recherche);
     Imprimante pdf(Fichier("absent/dossier/feuille.pdf"));
-    EXPECT_THROW(ImprimerGrille(Source(), bande, pdf), ErreurImprimante);
+    EXPECT_THROW(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, pdf), ErreurImprimante);
     EXPECT_EQ(LesMetriques().TailleCase, 20);
     EXPECT_EQ(LesMetriques().MargeHaut, 16);
     EXPECT_FALSE(bande.Montree);
@@ -296,7 +296,7 @@ TEST_F(Impression, UneLongueListeContinueSurUneAutrePage)
     mots[4] = "CHAT!";   // 260 counted in 8 bits: not found, unstruck
     essai::Rechercher(essai::CasesExemple, mots, recherche);
     Imprimante pdf(Fichier("longue.pdf"));
-    ImprimerGrille(Source(mots), bande, pdf);
+    ImprimerGrille(Source(mots), LeModele(), LesMetriques(), bande, pdf);
     ASSERT_EQ(NombrePages(Fichier("longue.pdf")), 3);
 
     const int TC = 60;
@@ -322,7 +322,7 @@ TEST_F(Impression, UneListeSousUneGrilleTropHauteCommenceUnePage)
     const std::vector<std::string> mots = {"CHA", "ZZZ"};
     essai::Rechercher(cases, mots, recherche);
     Imprimante pdf(Fichier("haute.pdf"));
-    ImprimerGrille(Source(mots), bande, pdf);
+    ImprimerGrille(Source(mots), LeModele(), LesMetriques(), bande, pdf);
     ASSERT_EQ(NombrePages(Fichier("haute.pdf")), 2);
     const int resolution = pdf.Printer().resolution();
     const QImage page2 = Page(Fichier("haute.pdf"), 2, resolution);
@@ -338,7 +338,7 @@ TEST_F(Impression, UneGrandeGrilleTientDansLaLargeurDeLaPage)
     cases[10].replace(0, 4, "CHAT");
     essai::Rechercher(cases, {"CHAT"}, recherche);
     Imprimante pdf(Fichier("large.pdf"));
-    ImprimerGrille(Source({"CHAT"}), bande, pdf);
+    ImprimerGrille(Source({"CHAT"}), LeModele(), LesMetriques(), bande, pdf);
     const int resolution = pdf.Printer().resolution();
     EXPECT_GT(resolution, 300);
     EXPECT_GE(pdf.LargeurPage(), 52 * 60);
@@ -353,8 +353,8 @@ TEST_F(Impression, SansFichierChoisiLaFeuilleVaDansUnPdfAnnonce)
     const QByteArray maison = qgetenv("HOME");
     qputenv("HOME", dossier.path().toUtf8());
     Imprimante imprimante(QString{});
-    const QString fichier = ImprimerGrille(Source(), bande, imprimante);
-    const QString autre = ImprimerGrille(Source(), bande, imprimante);
+    const QString fichier = ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante);
+    const QString autre = ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante);
     qputenv("HOME", maison);
     ASSERT_FALSE(fichier.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(fichier));
@@ -372,15 +372,44 @@ TEST_F(Impression, LeFichierChoisiApresUnPdfAutomatiqueSertALaFeuilleSuivante)
     const QByteArray maison = qgetenv("HOME");
     qputenv("HOME", dossier.path().toUtf8());
     Imprimante imprimante(QString{});
-    const QString automatique = ImprimerGrille(Source(), bande, imprimante);
+    const QString automatique = ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante);
     // What the setup dialog leaves when a file is chosen there.
     imprimante.Printer().setOutputFileName(Fichier("choisi.pdf"));
-    const QString ensuite = ImprimerGrille(Source(), bande, imprimante);
+    const QString ensuite = ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante);
     qputenv("HOME", maison);
     EXPECT_FALSE(automatique.isEmpty());
     EXPECT_TRUE(ensuite.isEmpty());
     EXPECT_EQ(NombrePages(Fichier("choisi.pdf")), 1);
     EXPECT_EQ(repondeur.Textes.size(), 1u);
+}
+
+// The print command's mark on the window's model: the whole list is kept
+// only when it was printed in place of an empty search list.
+TEST(MarqueImpression, ListeEntiereGardeeSeulementPourUneListeDeRechercheVide)
+{
+    struct Cas {
+        bool grilleVide;
+        std::vector<std::string> tousMots;
+        bool motsRechercheVide;
+        std::vector<std::string> attendus;
+    };
+    const std::vector<std::string> avant = {"TAC"};
+    const Cas cas[] = {
+        {false, Mots, true, Mots},
+        {false, Mots, false, avant},
+        {true, Mots, true, avant},
+        {false, {}, true, avant},
+    };
+    for (const Cas& c : cas) {
+        Modele modele;
+        modele.MotsEnCours = avant;
+        SourceImpression s;
+        s.GrilleVide = c.grilleVide;
+        s.TousMots = c.tousMots;
+        s.MotsRechercheVide = c.motsRechercheVide;
+        MarquerModeleImprime(modele, s);
+        EXPECT_EQ(modele.MotsEnCours, c.attendus) << c.grilleVide << c.tousMots.size() << c.motsRechercheVide;
+    }
 }
 
 TEST_F(Impression, UneGrilleSeulementChargeeNeGardeRienDeLaRechercheDAvant)
@@ -394,7 +423,7 @@ TEST_F(Impression, UneGrilleSeulementChargeeNeGardeRienDeLaRechercheDAvant)
     // The solution window's caption still holds the first grid's letters.
     s.LegendeReste = "Lettres restantes : CD.";
     Imprimante pdf(Fichier("chargee.pdf"));
-    ImprimerGrille(s, bande, pdf);
+    ImprimerGrille(s, LeModele(), LesMetriques(), bande, pdf);
     const QImage page = Page(Fichier("chargee.pdf"), 1, 300);
 
     const int TC = 60;

@@ -83,10 +83,10 @@ TEST_P(MemeFeuille, LaFeuilleDeLaFileEstCelleDuPdf)
     const QString exporte = dossier.filePath(QStringLiteral("export.pdf"));
     {
         Imprimante pdf(exporte);
-        ImprimerGrille(Source(mots), bande, pdf);
+        ImprimerGrille(Source(mots), LeModele(), LesMetriques(), bande, pdf);
     }
     const std::unique_ptr<Imprimante> file = Imprimante::File(QStringLiteral("feuilles"));
-    ImprimerGrille(Source(mots), bande, *file);
+    ImprimerGrille(Source(mots), LeModele(), LesMetriques(), bande, *file);
     const QString imprime = spouleur.AttendreSortie(QStringLiteral("feuilles"));
     ASSERT_FALSE(imprime.isEmpty());
 
@@ -153,7 +153,8 @@ TEST_P(FileRefusee, LaFeuilleEstRefuseeEtRienNeChange)
     const std::unique_ptr<Imprimante> file = Imprimante::File(QStringLiteral("feuilles"));
     ASSERT_TRUE((spouleur.*GetParam().panne)(QStringLiteral("feuilles")));
     const Etat avant = EtatActuel();
-    EXPECT_EQ(Refus([&] { ImprimerGrille(Source(essai::MotsExemple), bande, *file); }), GetParam().message);
+    EXPECT_EQ(Refus([&] { ImprimerGrille(Source(essai::MotsExemple), LeModele(), LesMetriques(), bande, *file); }),
+              GetParam().message);
     AttendreMemeEtat(avant);
     EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("feuilles")), 0);
     // Nor can the queue be named for a new print.
@@ -173,7 +174,7 @@ TEST_F(ImpressionSpouleur, LaFileParDefautRecoitLaFeuilleDeLImprimanteDuSysteme)
     essai::Rechercher(essai::CasesExemple, essai::MotsExemple, recherche);
     Imprimante systeme;
     ASSERT_FALSE(systeme.VersPdf());
-    ImprimerGrille(Source(essai::MotsExemple), bande, systeme);
+    ImprimerGrille(Source(essai::MotsExemple), LeModele(), LesMetriques(), bande, systeme);
     EXPECT_FALSE(spouleur.AttendreSortie(QStringLiteral("feuilles")).isEmpty());
     EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("feuilles")), 1);
 }
