@@ -97,14 +97,9 @@ public:
     explicit EnvironnementSansAffichage(const Modele& modele) : modele_(modele) {}
 
     // (index of the word's first record in Emplacements, index of the word in MotsEnCours)
-    std::vector<std::pair<std::size_t, std::int32_t>> DebutsMots;
+    std::vector<std::pair<std::size_t, std::size_t>> DebutsMots;
 
-    void LegendeMot(const std::string& legende) override
-    {
-        // Every other caption names the word about to be searched.
-        if (legende != TexteEnregistrement && legende != TexteAucunTraitement)
-            DebutsMots.emplace_back(modele_.Emplacements.size(), modele_.NbTraites);
-    }
+    void MotCommence(std::size_t numero) override { DebutsMots.emplace_back(modele_.Emplacements.size(), numero); }
 
 private:
     const Modele& modele_;
@@ -124,7 +119,7 @@ bool EcrireResultat(std::FILE* flux, const Grille& grille, const Modele& m, cons
         if (debut == fin)
             continue;
         const std::string prefixe =
-            "Trouv\xC3\xA9 : " + Cp1252VersUtf8(m.MotsEnCours[std::size_t(env.DebutsMots[n].second)]);
+            "Trouv\xC3\xA9 : " + Cp1252VersUtf8(m.MotsEnCours[env.DebutsMots[n].second]);
         for (std::size_t i = debut; i < fin; ++i) {
             const Emplacement& e = m.Emplacements[i];
             ecrire(prefixe);

@@ -214,6 +214,7 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
             env.LargeurAvancement(largeur);
             env.LegendeMot(TexteEnCours + mot + ".");
             env.TraiterMessages();
+            env.MotCommence(std::size_t(m.NbTraites));
 
             // A word holding a 0 byte could only match cells without a letter.
             const bool cherchable = mot.find('\0') == std::string::npos;

@@ -3,6 +3,7 @@
 // for through EnvironnementRecherche, so the engine needs no widget.
 #include "engine/Modele.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     virtual void Annoncer(const std::string& texte) = 0;       // code page 1252
     virtual void LegendeReste(const std::string& legende) = 0; // code page 1252
     virtual void Dessiner() = 0;
+    // The search of MotsEnCours[numero] begins: the placements it finds are
+    // the records added to Emplacements until the next word begins. Empty
+    // lines are skipped and begin nothing.
+    virtual void MotCommence(std::size_t /*numero*/) {}
 };
 
 // Shows nothing and keeps the remaining-letters caption: a search without a

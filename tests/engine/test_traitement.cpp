@@ -126,6 +126,23 @@ TEST_F(RechercheTest, LesEntreesVidesSontSauteesEtNbTraites)
     EXPECT_EQ(env.legendes.back(), " Aucun traitement en cours...");
 }
 
+// What the command line relies on to tell which word each record belongs to.
+TEST_F(RechercheTest, ChaqueMotCommenceAvantSesRecordsEtLesLignesVidesNeCommencentRien)
+{
+    struct Debuts : EnvironnementMuet {
+        const Modele* modele = nullptr;
+        std::vector<std::pair<std::size_t, std::size_t>> debuts;  // (word, its first record)
+        void MotCommence(std::size_t numero) override { debuts.emplace_back(numero, modele->Emplacements.size()); }
+    } debuts;
+    debuts.modele = &m;
+    m.MotsEnCours = {"", "CHAT", "", "ZZZ", "TAC", ""};
+    Traitement(m, grille, m.MotsEnCours.size(), options, debuts);
+    // CHAT has one record, ZZZ none.
+    using Debut = std::pair<std::size_t, std::size_t>;
+    EXPECT_EQ(debuts.debuts, (std::vector<Debut>{{1, 0}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(m.Emplacements.size(), 2u);
+}
+
 TEST_F(RechercheTest, SansMotRienNEstMarqueEtLeResteNeChangePas)
 {
     Chercher({"CHAT"});
