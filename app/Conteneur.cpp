@@ -67,6 +67,7 @@ TConteneur::TConteneur(QWidget* parent) : QMainWindow(parent)
     ConstruireMenu();
     ConstruireOuvrir();
     ConstruireOrdreTabulation();
+    NommerControles();
     resize(637, 453 + menuBar()->sizeHint().height());
     PlacerZoneMDI();
     PoserCadre(this, {.BordInt = BvNone, .TitreFonte = PoliceChicago(12, clWindowText),

@@ -147,6 +147,7 @@ private:
     void ConstruireAvancement();
     void ConstruireMenu();
     void ConstruireOrdreTabulation();
+    void NommerControles();
     void PlacerZoneMDI();
 
     void FormCreate();

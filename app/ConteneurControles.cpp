@@ -7,6 +7,8 @@
 #include "platform/dessin/Systeme.h"
 
 #include <QLineEdit>
+
+#include <utility>
 #include <QMenuBar>
 
 namespace lexivane {
@@ -226,6 +228,9 @@ void TConteneur::ConstruireMenu()
                                void (TConteneur::*gestionnaire)(QObject*)) {
         QAction* action = menu->addAction(texte);
         action->setShortcut(raccourci);
+        // Held by the window too: its shortcuts work while the window is
+        // down to its title bar, when the menu bar is hidden.
+        addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, action, gestionnaire] { Executer([this, action, gestionnaire] { (this->*gestionnaire)(action); }); });
         return action;
@@ -251,6 +256,22 @@ void TConteneur::ConstruireMenu()
     QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
     aide->setFont(barre->font());
     M_Aide = entree(aide, QStringLiteral("&Aide"), QKeySequence(Qt::Key_F1), &TConteneur::M_AideClick);
+}
+
+void TConteneur::NommerControles()
+{
+    // A screen reader names each control after the label beside it, or
+    // after its hint where it has no label.
+    const std::pair<QLabel*, QWidget*> etiquettes[] = {
+        {Label4, Gros},     {Label3, Avertir}, {Label5, Doublons},  {Label7, Grilles},
+        {Label6, Cases},    {Label9, Enigme},  {Label1, TousMots}, {Label2, MotsRecherche}};
+    for (const auto& [etiquette, controle] : etiquettes) {
+        etiquette->setBuddy(controle);
+        controle->setAccessibleName(etiquette->text());
+    }
+    for (QWidget* bouton : {static_cast<QWidget*>(EffGrille), static_cast<QWidget*>(SelectionMots),
+                            static_cast<QWidget*>(EffListe), static_cast<QWidget*>(EffRech)})
+        bouton->setAccessibleName(bouton->toolTip());
 }
 
 void TConteneur::ConstruireOrdreTabulation()

@@ -3,6 +3,8 @@
 // save commands with the dialog `Ouvrir`.
 #include "app/Conteneur.h"
 
+#include "app/DialogueGrilles.h"
+
 #include "library/CheminGrille.h"
 #include "library/FichiersGrille.h"
 #include "output/Dessin.h"
@@ -65,6 +67,7 @@ QString NomQt(const std::filesystem::path& chemin)
 
 const QString FiltreDescriptions = QStringLiteral("Grilles (*.QVK)");
 const QString FiltreGrilles = QStringLiteral("Grilles (*.QVT)");
+const QString MotifDescriptions = QStringLiteral("*.QVK");
 
 } // namespace
 
@@ -170,9 +173,7 @@ QFileDialog& TConteneur::DialogueOuvrir()
     // the MIME database, which start-up does not need.
     if (Ouvrir != nullptr)
         return *Ouvrir;
-    Ouvrir = new QFileDialog(this);
-    // Qt's own dialog, the same on every desktop, and one tests can drive.
-    Ouvrir->setOption(QFileDialog::DontUseNativeDialog);
+    Ouvrir = new TDialogueGrilles(this);
     Ouvrir->setFileMode(QFileDialog::AnyFile);
     Ouvrir->setAcceptMode(QFileDialog::AcceptOpen);
     Ouvrir->setDefaultSuffix(QStringLiteral("QVP"));
@@ -190,7 +191,7 @@ void TConteneur::M_ChargerGrilleClick(QObject*)
     DialogueOuvrir().setDirectory(NomQt(DossierLibrairie()));
     Ouvrir->setNameFilters({FiltreDescriptions, FiltreGrilles});
     Ouvrir->selectNameFilter(FiltreDescriptions);
-    Ouvrir->selectFile(QString());
+    Ouvrir->selectFile(MotifDescriptions);
     const bool confirme = MontrerOuvrir(*Ouvrir) && !Ouvrir->selectedFiles().isEmpty();
     Ouvrir->setNameFilter(FiltreGrilles);
     if (!confirme)

@@ -9,6 +9,8 @@
 #include "platform/fenetres/CentrerSurEcran.h"
 #include "platform/fenetres/Fenetre.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,10 +24,49 @@ namespace {
 const QColor FaceBouton(192, 192, 192);
 const QColor GrisGravure(128, 128, 128);
 
+const QString NomZoneOK = QStringLiteral("OKPanel2");
+
+// The panel with the portrait is the box's OK button: a screen reader hears
+// a button named "OK" and can press it.
+class AccesZoneOK final : public QAccessibleWidget {
+public:
+    explicit AccesZoneOK(QWidget* zone) : QAccessibleWidget(zone, QAccessible::Button, QStringLiteral("OK")) {}
+
+    QStringList actionNames() const override { return {QAccessibleActionInterface::pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action != QAccessibleActionInterface::pressAction())
+            return;
+        if (auto* boite = qobject_cast<TFAProposDe*>(widget()->window()))
+            boite->OKClick();
+    }
+};
+
+QAccessibleInterface* FabriqueAcces(const QString&, QObject* objet)
+{
+    auto* widget = qobject_cast<QWidget*>(objet);
+    if (widget == nullptr || widget->objectName() != NomZoneOK ||
+        qobject_cast<TFAProposDe*>(widget->window()) == nullptr)
+        return nullptr;
+    return new AccesZoneOK(widget);
+}
+
+void InstallerAccesZoneOK()
+{
+    static const bool installe = [] {
+        QAccessible::installFactory(FabriqueAcces);
+        return true;
+    }();
+    (void)installe;
+}
+
 } // namespace
 
 TFAProposDe::TFAProposDe(QWidget* proprietaire) : QDialog(proprietaire)
 {
+    // Before any control exists: an interface made for a control stays.
+    InstallerAccesZoneOK();
     setWindowTitle(QStringLiteral("A propos de..."));
     setFixedSize(LargeurClient, HauteurClient);
     setFont(PoliceEcran("System", 13));
@@ -57,6 +98,8 @@ TFAProposDe::TFAProposDe(QWidget* proprietaire) : QDialog(proprietaire)
     OKPanel1->Couleur(FaceBouton);
     OKPanel2 = new TPanneau(OKPanel1, QRect(2, 2, 90, 118), StyleBiseau::Releve);
     OKPanel2->Couleur(FaceBouton);
+    OKPanel2->setObjectName(NomZoneOK);
+    OKPanel2->setAccessibleName(QStringLiteral("OK"));
     Moi = new TImage(OKPanel2, QRect(3, 3, 84, 112), QStringLiteral(":/images/moi.png"), true, true);
     IconeLogo = new TImage(OKPanel2, QRect(51, 83, 32, 32), QStringLiteral(":/images/iconeC.png"), true);
     OK = Etiquette(OKPanel2, QRect(64, 8, 0, 0), QStringLiteral("OK"), PoliceEcran("MS Sans Serif", 11, true),
@@ -115,10 +158,21 @@ void TFAProposDe::showEvent(QShowEvent* evenement)
 
 void TFAProposDe::keyPressEvent(QKeyEvent* evenement)
 {
-    // The box has no cancel button: Escape does not close it.
-    if (evenement->key() == Qt::Key_Escape) {
-        evenement->accept();
-        return;
+    // The OK area is the box's only button, and the default one: the keys
+    // that press a default button or cancel a box all close it.
+    switch (evenement->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+        if (evenement->modifiers() == Qt::NoModifier || evenement->modifiers() == Qt::KeypadModifier) {
+            evenement->accept();
+            OKClick();
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QDialog::keyPressEvent(evenement);
 }

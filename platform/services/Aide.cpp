@@ -5,6 +5,7 @@
 #include "platform/fenetres/Fenetre.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -68,6 +69,9 @@ void AideSujet(const QString& sujet)
             const QString titre = visionneuse->documentTitle();
             fenetre->setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide de Lexivane 96") : titre);
         });
+        // Closed from the keyboard as a reading window is: Escape, or Ctrl+W.
+        for (const QKeySequence& touche : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+            QObject::connect(new QShortcut(touche, fenetre), &QShortcut::activated, fenetre, &QWidget::close);
         fenetre->resize(640, 480);
         Fenetre* cadre = Fenetre::Attacher(fenetre);
         cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);

@@ -147,4 +147,36 @@ TEST_F(Aide, LeDocumentSOuvreALIntroduction)
     EXPECT_EQ(FenetreAide(), visionneuse);
 }
 
+TEST_F(Aide, EchapEtCtrlWFermentLAide)
+{
+    DefinirFichierAide(Dossier() / "Lexivane 96.Hlp");
+    {
+        QFile document(QString::fromStdString((Dossier() / "Lexivane 96.html").string()));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        document.write("<html><body><h1 id=\"Introduction\">Introduction</h1></body></html>");
+    }
+    TConteneur& c = Ouvrir();
+    for (const QKeyCombination touche : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        c.M_Aide->trigger();
+        ASSERT_NE(FenetreAide(), nullptr);
+        QWidget* fenetre = FenetreAide()->window();
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+        QTest::keyClick(FenetreAide(), touche.key(), touche.keyboardModifiers());
+        EXPECT_FALSE(fenetre->isVisible()) << QKeySequence(touche).toString().toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(DocumentAide, LePremierDemarrageOuvreLaPremiereGrille)
+{
+    QFile document(QStringLiteral(LEXIVANE_SOURCE_DIR "/resources/aide/Lexivane 96.html"));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QString texte = QString::fromUtf8(document.readAll());
+    EXPECT_TRUE(texte.contains(QStringLiteral("au tout premier démarrage, quand aucune grille n'a encore été "
+                                              "choisie, il ouvre la première grille de la librairie.")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("ce même message le signale")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("« *.QVK »")));
+}
+
 } // namespace lexivane::test

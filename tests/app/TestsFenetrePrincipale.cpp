@@ -2,6 +2,10 @@
 // hints, the menu, the tab order, and what start-up and quitting do.
 #include "Banc.h"
 
+#include "frame/TransForm.h"
+#include "platform/fenetres/Fenetre.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QStyle>
@@ -170,6 +174,69 @@ TEST_F(FenetrePrincipale, EntreesDeMenuEtRaccourcis)
     ASSERT_EQ(aide.size(), 1);
     EXPECT_EQ(aide[0]->text(), QStringLiteral("&Aide"));
     EXPECT_EQ(aide[0]->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(FenetrePrincipale, LesRaccourcisMarchentDansChaqueEtat)
+{
+    TConteneur& c = Ouvrir();
+    TTransForm* cadre = TrouverCadre(&c);
+    Fenetre* fenetre = Fenetre::De(&c);
+    ASSERT_NE(cadre, nullptr);
+    const std::pair<const char*, std::function<void()>> etats[] = {
+        {"normale", [&] { fenetre->DefinirEtat(EtatFenetre::Normal); cadre->SetFeuilleReduire(false); }},
+        {"réduite à sa barre de titre", [&] { cadre->SetFeuilleReduire(true); }},
+        {"en bas de l'écran", [&] { cadre->SetFeuilleReduire(false); fenetre->DefinirEtat(EtatFenetre::Minimise); }},
+        {"en plein écran", [&] { fenetre->DefinirEtat(EtatFenetre::Maximise); }},
+    };
+    for (const auto& [nom, mettre] : etats) {
+        SCOPED_TRACE(nom);
+        mettre();
+        QCoreApplication::processEvents();
+        repondeur.Boites.clear();
+        repondeur.Reponses = {ReponseMessage::Non};
+        QTest::keyClick(&c, Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_EQ(repondeur.Boites.size(), 1u);
+        EXPECT_EQ(repondeur.Boites[0].Boutons, BoutonsMessage::OuiNon);
+        EXPECT_TRUE(c.isVisible());
+    }
+}
+
+TEST_F(FenetrePrincipale, LesControlesPortentLeNomDeLeurEtiquette)
+{
+    TConteneur& c = Ouvrir();
+    const std::pair<QWidget*, QString> noms[] = {
+        {c.Gros, "Grandes lettres."},
+        {c.Avertir, "Avertir de la découverte."},
+        {c.Doublons, "Ignorer doublons."},
+        {c.Grilles, "Liste des grilles."},
+        {c.Cases, "Grille chargée."},
+        {c.Enigme, "Enigme."},
+        {c.TousMots, "Liste des mots à trouver."},
+        {c.MotsRecherche, "Mots à chercher."},
+        {c.EffGrille, "Effacer la grille."},
+        {c.SelectionMots, "Ajouter la sélection à la liste des mots à rechercher."},
+        {c.EffListe, "Effacer la liste des mots à découvrir."},
+        {c.EffRech, "Effacer la liste des mots à rechercher."},
+    };
+    for (const auto& [controle, nom] : noms) {
+        EXPECT_EQ(controle->accessibleName(), nom);
+        // An editable combo box reads out its text on this system, and its
+        // label through the relation below.
+        if (controle == c.Grilles)
+            continue;
+        QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(controle);
+        ASSERT_NE(acces, nullptr) << nom.toStdString();
+        EXPECT_EQ(acces->text(QAccessible::Name), nom);
+    }
+    // The labels are linked to what they name.
+    for (const auto& [etiquette, controle] :
+         {std::pair<QLabel*, QWidget*>{c.Label4, c.Gros}, {c.Label3, c.Avertir}, {c.Label5, c.Doublons},
+          {c.Label7, c.Grilles}}) {
+        EXPECT_EQ(etiquette->buddy(), controle) << etiquette->text().toStdString();
+        const auto relations = QAccessible::queryAccessibleInterface(controle)->relations(QAccessible::Label);
+        ASSERT_EQ(relations.size(), 1);
+        EXPECT_EQ(relations[0].first->object(), etiquette);
+    }
 }
 
 TEST_F(FenetrePrincipale, LOrdreDeTabulationSuitLaForme)

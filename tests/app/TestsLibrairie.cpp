@@ -361,6 +361,37 @@ TEST_F(Librairie, SauverDemandeAvantDeRemplacerUnFichierDeLaGrille)
     EXPECT_EQ(LireGrille(Grilles() / "chat.QVK").Cases, std::vector<std::string>{"NEUF"});
 }
 
+TEST_F(Librairie, LeDialogueDeChargementMontreLesDescriptions)
+{
+    EcrireGrille(Grilles() / "chat", Exemple("Chat"));
+    TConteneur& c = Ouvrir();
+    // A first load names a file: the next load shows the pattern again, and
+    // Return on the pattern lists what it matches instead of loading it.
+    Repondre(c, Grilles() / "chat.QVK");
+    c.M_ChargerGrille->trigger();
+    QStringList champs;
+    bool accepte = true;
+    c.MontrerOuvrir = [&](QFileDialog& dialogue) {
+        dialogue.show();
+        auto* nom = dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nom == nullptr)
+            return false;
+        champs << nom->text();
+        QTest::keyClick(nom, Qt::Key_Return);
+        accepte = dialogue.isVisible() == false && dialogue.result() == QDialog::Accepted;
+        champs << nom->text() << dialogue.nameFilters().join(QLatin1Char(';'));
+        dialogue.reject();
+        return false;
+    };
+    repondeur.Boites.clear();
+    c.M_ChargerGrille->trigger();
+    EXPECT_EQ(champs.value(0), QStringLiteral("*.QVK"));
+    EXPECT_FALSE(accepte);
+    EXPECT_EQ(champs.value(1), QStringLiteral("*.QVK"));
+    EXPECT_EQ(champs.value(2), QStringLiteral("*.QVK"));
+    EXPECT_TRUE(repondeur.Boites.empty());
+}
+
 TEST_F(Librairie, UneSauvegardeAnnuleeRelitQuandMemeLaLibrairie)
 {
     TConteneur& c = Ouvrir();

@@ -5,6 +5,7 @@
 #include "platform/controles/Image.h"
 #include "platform/controles/Panneau.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,12 +101,36 @@ TEST(AProposDe, SeulLaZoneOKFerme)
     }
 }
 
-TEST(AProposDe, EchapNeFermePas)
+TEST(AProposDe, LesTouchesDuBoutonParDefautFerment)
+{
+    const std::pair<Qt::Key, bool> touches[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true},
+                                                {Qt::Key_Escape, true}, {Qt::Key_Space, true},
+                                                {Qt::Key_A, false},     {Qt::Key_Tab, false}};
+    for (const auto& [touche, ferme] : touches) {
+        TFAProposDe boite;
+        boite.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&boite));
+        QTest::keyClick(&boite, touche);
+        EXPECT_EQ(!boite.isVisible(), ferme) << QKeySequence(touche).toString().toStdString();
+        EXPECT_EQ(boite.result() == QDialog::Accepted, ferme);
+    }
+}
+
+TEST(AProposDe, LaZoneOKEstUnBoutonQueLAccessibilitePresse)
 {
     TFAProposDe boite;
     boite.show();
-    QTest::keyClick(&boite, Qt::Key_Escape);
-    EXPECT_TRUE(boite.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&boite));
+    QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(boite.OKPanel2);
+    ASSERT_NE(acces, nullptr);
+    EXPECT_EQ(acces->role(), QAccessible::Button);
+    EXPECT_EQ(acces->text(QAccessible::Name), QStringLiteral("OK"));
+    QAccessibleActionInterface* actions = acces->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(boite.isVisible());
+    EXPECT_EQ(boite.result(), QDialog::Accepted);
 }
 
 TEST(AProposDe, FormShowPrevientLaFenetrePrincipale)

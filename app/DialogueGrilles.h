@@ -1,0 +1,18 @@
+#pragma once
+// The file dialog of the grid commands. A name holding a wildcard ("*.QVK",
+// as the dialog first shows) lists the files it matches instead of being
+// taken for a file, as the original system's dialog did.
+#include <QFileDialog>
+
+namespace lexivane {
+
+class TDialogueGrilles final : public QFileDialog {
+    Q_OBJECT
+
+public:
+    explicit TDialogueGrilles(QWidget* parent);
+
+    void accept() override;
+};
+
+} // namespace lexivane
