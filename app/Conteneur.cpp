@@ -8,6 +8,7 @@
 #include "app/Reglages.h"
 #include "engine/Modele.h"
 #include "frame/PoserCadre.h"
+#include "frame/TransForm.h"
 #include "output/Dessin.h"
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/Cp1252.h"
@@ -154,7 +155,12 @@ void TConteneur::FormShow()
 
 void TConteneur::LireReglagesAffichage()
 {
-    const PositionFenetre p = LirePositionFenetre();
+    PositionFenetre p = LirePositionFenetre();
+    // A file written while the window was down to its title bar holds that
+    // height alone: the window comes back whole, at its default height.
+    if (const TTransForm* cadre = TrouverCadre(this);
+        cadre != nullptr && p.Hauteur < cadre->HauteurTitre() + 2 * cadre->HauteurBord() + 1)
+        p.Hauteur = PositionFenetre{}.Hauteur;
     const QRect bornes = BornesDansLEcran(p.Gauche, p.Haut, p.Largeur, p.Hauteur,
                                           EcranDisponiblePour(p.Gauche, p.Haut, p.Largeur, p.Hauteur),
                                           minimumSize());
@@ -219,8 +225,11 @@ void TConteneur::FormDestroy()
 void TConteneur::EcrireReglages()
 {
     ReglagesFin reglages;
+    // The full height, also while the window is down to its title bar: the
+    // next start shows the window whole.
+    const TTransForm* cadre = TrouverCadre(this);
     if (!isMinimized() && !isMaximized())
-        reglages.Position = PositionFenetre{x(), y(), width(), height()};
+        reglages.Position = PositionFenetre{x(), y(), width(), cadre != nullptr ? cadre->HauteurComplete() : height()};
     reglages.Taille = EtatFichier(Gros->checkState());
     if (Grilles->currentIndex() >= 0)
         if (const EntreeLibrairie* entree = ChercherNomLong(Librairie, VersCp1252(Grilles->currentText())))

@@ -174,10 +174,17 @@ void TBoutonReduire::Declencher()
     Fenetre* fenetre = Fenetre::De(Feuille);
     if (cadre == nullptr || fenetre == nullptr)
         return;
+    // Reducing and restoring work on the window's normal bounds: a
+    // minimised or maximised window comes back to them first.
+    if (fenetre->Etat() != EtatFenetre::Normal)
+        fenetre->DefinirEtat(EtatFenetre::Normal);
     if (Releve) {
         fenetre->DefinirHauteur(cadre->HauteurSauvee());
     } else {
-        cadre->SetHauteurSauvee(fenetre->Limites().height());
+        // The height kept is always a full one: pressed again on a window
+        // already down to its title bar, it keeps the last full height.
+        if (!cadre->Reduite())
+            cadre->SetHauteurSauvee(fenetre->Limites().height());
         fenetre->DefinirHauteur(1);
     }
 }

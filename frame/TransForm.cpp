@@ -189,6 +189,33 @@ bool TTransForm::Reduite() const
            fenetre_->Rectangle().height() < hauteurTitre_ + 2 * hauteurBord_ + 1;
 }
 
+int TTransForm::HauteurComplete() const
+{
+    if (fenetre_ == nullptr)
+        return 0;
+    return Reduite() && boutonReduire_ ? hauteurSauvee_ : fenetre_->Rectangle().height();
+}
+
+void TTransForm::SuivreHauteur()
+{
+    // Only a normal window has a height of its own: a minimised one is a
+    // bar whatever its height, a maximised one takes the screen's.
+    if (fenetre_ == nullptr || !boutonReduire_ || reductionEnCours_ || fenetre_->Etat() != EtatFenetre::Normal)
+        return;
+    const bool reduite = Reduite();
+    if (!reduite)
+        hauteurSauvee_ = std::int16_t(fenetre_->Rectangle().height() & 0xFFFF);
+    if (reduite == feuilleReduire_)
+        return;
+    // Dragged down to its title bar or back up, restored at such a height:
+    // the flag and the button follow without acting again.
+    feuilleReduire_ = reduite;
+    for (int i = 0; i <= dernierBouton_; ++i)
+        if (auto* bouton = dynamic_cast<TBoutonReduire*>(Bouton(i)))
+            bouton->Releve = !reduite;
+    Repeindre();
+}
+
 TBouton* TTransForm::Bouton(int index) const
 {
     if (index < 0 || index >= int(listeBoutons_.size()))
@@ -339,7 +366,12 @@ void TTransForm::SetFeuilleReduire(bool valeur)
     feuilleReduire_ = valeur;
     for (int i = 0; i <= dernierBouton_; ++i)
         if (auto* bouton = dynamic_cast<TBoutonReduire*>(Bouton(i))) {
+            const QPointer<QWidget> feuille = feuille_;
+            reductionEnCours_ = true;
             bouton->ChangerEtat(!bouton->Releve);
+            if (feuille == nullptr)
+                return;
+            reductionEnCours_ = false;
             break;
         }
     DisposerBoutons();

@@ -130,6 +130,11 @@ public:
     const QColor& CouleurOmbre() const { return couleurOmbre_; }
     std::int16_t HauteurSauvee() const { return hauteurSauvee_; }
     void SetHauteurSauvee(int hauteur) { hauteurSauvee_ = std::int16_t(hauteur & 0xFFFF); }
+    // The form's height as it is, or the full height it comes back to while
+    // it is down to its title bar: the height worth keeping.
+    int HauteurComplete() const;
+    // Down to its title bar (a height below the caption and both borders).
+    bool Reduite() const;
     std::int8_t DernierBouton() const { return dernierBouton_; }
     TBouton* Bouton(int index) const;
     const RectangleCadre& ZoneTitre() const { return zoneTitre_; }
@@ -158,7 +163,9 @@ private:
     void Accrocher();
     void Decrocher();
     bool AIcone() const;
-    bool Reduite() const;
+    // Keeps the reduce flag, its button and the saved height in line with
+    // the window's real height, whichever way that height was reached.
+    void SuivreHauteur();
 
     // Messages.
     ResultatMessage PasserFeuille(unsigned message, ParamW w, ParamL l);
@@ -209,6 +216,8 @@ private:
     bool enregistrerInfosW_ = false;
     bool feuilleTjsVisible_ = false;
     bool feuilleReduire_ = false;
+    // While the reduce button acts, the sizes it makes are its own.
+    bool reductionEnCours_ = false;
 
     std::uint8_t largeurBord_ = 0;
     std::uint8_t hauteurBord_ = 0;

@@ -195,6 +195,9 @@ ResultatMessage TTransForm::Taille(ParamW w, ParamL l)
         if (fenetre_ == nullptr)
             return resultat;
     }
+    SuivreHauteur();
+    if (fenetre_ == nullptr)
+        return resultat;
     const QRect WR = fenetre_->Rectangle();
     const RegionTemporaire bande(LTRB(WR.left() + largeurBord_, WR.top() + hauteurBord_,
                                       WR.left() + WR.width(),

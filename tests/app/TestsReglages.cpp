@@ -3,6 +3,7 @@
 #include "Banc.h"
 
 #include "app/Reglages.h"
+#include "frame/TransForm.h"
 #include "platform/core/Profil.h"
 #include "support/PetitDisque.h"
 
@@ -111,6 +112,33 @@ TEST_F(Reglages, UneFenetreAgrandieGardeSaDernierePlaceNormale)
     EXPECT_EQ(texte.rfind("[FeuillePrincPosition]\r\nGauche=5\r\nHaut=6\r\nLargeur=640\r\nHauteur=480\r\n", 0), 0u)
         << texte;
     EXPECT_EQ(LireEntierProfil(Fichier(), "Grille", "Taille", -1), 1);
+}
+
+TEST_F(Reglages, UneFenetreReduiteASaBarreGardeSaHauteurComplete)
+{
+    Ecrire("[FeuillePrincPosition]\r\nGauche=5\r\nHaut=6\r\nLargeur=640\r\nHauteur=480\r\n");
+    {
+        TConteneur& c = Ouvrir();
+        TrouverCadre(&c)->SetFeuilleReduire(true);
+        ASSERT_EQ(c.height(), 27);
+        Fermer();
+    }
+    EXPECT_EQ(LireEntierProfil(Fichier(), "FeuillePrincPosition", "Hauteur", -1), 480);
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(c.size(), QSize(640, 480));
+}
+
+TEST_F(Reglages, UneHauteurDeBarreSeuleEnregistreeRevientEntiere)
+{
+    // As an earlier version wrote it for a window down to its title bar.
+    Ecrire("[FeuillePrincPosition]\r\nGauche=5\r\nHaut=6\r\nLargeur=640\r\nHauteur=27\r\n");
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(c.size(), QSize(640, 460));
+    TTransForm* cadre = TrouverCadre(&c);
+    EXPECT_FALSE(cadre->FeuilleReduire());
+    cadre->SetFeuilleReduire(true);
+    cadre->SetFeuilleReduire(false);
+    EXPECT_EQ(c.height(), 460);
 }
 
 TEST_F(Reglages, UnDossierEnLectureSeuleResteMuet)

@@ -273,6 +273,67 @@ TEST_F(Souris, BoutonsReduireEtPremierPlanSuiventLeursDrapeaux)
     EXPECT_FALSE(fenetre->ToujoursDessus());
 }
 
+// However the window reached a title-bar height, reduce and restore bring
+// back the last full height, and the flag follows the real height.
+TEST_F(Souris, ReduireRevientToujoursALaDerniereHauteurComplete)
+{
+    struct Chemin {
+        const char* nom;
+        std::function<void(Fenetre&, TTransForm&, const std::function<void(TBouton*)>&, TBouton* reduire)> aller;
+    };
+    const Chemin chemins[] = {
+        {"réduire une fenêtre minimisée, puis la restaurer",
+         [](Fenetre& f, TTransForm&, const auto& cliquer, TBouton* reduire) {
+             f.DefinirEtat(EtatFenetre::Minimise);
+             cliquer(reduire);
+             f.DefinirEtat(EtatFenetre::Normal);
+         }},
+        {"tirer le bord du bas jusqu'à la barre de titre",
+         [](Fenetre& f, TTransForm&, const auto&, TBouton*) { f.DefinirHauteur(27); }},
+        {"réduire une fenêtre en plein écran",
+         [](Fenetre& f, TTransForm&, const auto& cliquer, TBouton* reduire) {
+             f.DefinirEtat(EtatFenetre::Maximise);
+             cliquer(reduire);
+         }},
+    };
+    for (const Chemin& chemin : chemins) {
+        SCOPED_TRACE(chemin.nom);
+        QWidget forme;
+        forme.setGeometry(10, 10, 300, 200);
+        TTransForm* cadre = PoserCadre(&forme, {.Boutons = TBorderIcons(biSystemMenu | biMinimize | biMaximize),
+                                                .BoutonReduire = true});
+        forme.show();
+        Fenetre* fenetre = Fenetre::De(&forme);
+        TBouton* reduire = nullptr;
+        for (int i = 0; i <= cadre->DernierBouton(); ++i)
+            if (dynamic_cast<TBoutonReduire*>(cadre->Bouton(i)) != nullptr)
+                reduire = cadre->Bouton(i);
+        ASSERT_NE(reduire, nullptr);
+        const auto cliquer = [&](TBouton* bouton) {
+            fenetre->Envoyer(WM_NCLBUTTONDOWN, HTCAPTION,
+                             Ecran(fenetre, bouton->Zone.Left + 3, bouton->Zone.Top + 3));
+        };
+        chemin.aller(*fenetre, *cadre, cliquer, reduire);
+        EXPECT_EQ(fenetre->Etat(), EtatFenetre::Normal);
+        EXPECT_EQ(forme.height(), 27);
+        EXPECT_TRUE(cadre->FeuilleReduire());
+        EXPECT_EQ(cadre->HauteurComplete(), 200);
+        // One click brings the window back whole; two more, down and back.
+        cliquer(reduire);
+        EXPECT_EQ(forme.height(), 200);
+        EXPECT_FALSE(cadre->FeuilleReduire());
+        cliquer(reduire);
+        EXPECT_EQ(forme.height(), 27);
+        cliquer(reduire);
+        EXPECT_EQ(forme.height(), 200);
+        // The system menu's command and maximise-then-restore do too.
+        cliquer(reduire);
+        cadre->SetFeuilleReduire(false);
+        EXPECT_EQ(forme.height(), 200);
+        EXPECT_EQ(forme.width(), 300);
+    }
+}
+
 TEST_F(Souris, UneFenetreEnPartieHorsDeLEcranTrouveSesBoutons)
 {
     QWidget forme;

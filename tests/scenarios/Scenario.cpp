@@ -227,6 +227,21 @@ void Scenario::FermerAPropos()
     ASSERT_TRUE(AttendreDisparition(QStringLiteral("A propos de...")));
 }
 
+void Scenario::RepondreOuiPourQuitter()
+{
+    ASSERT_FALSE(AttendreFenetre(QStringLiteral("Lexivane 96")).isEmpty()) << "pas de question pour quitter";
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("Lexivane 96")));
+    Touches(QStringLiteral("Return"));
+    ASSERT_FALSE(AttendreFenetre(QStringLiteral("Remerciements...")).isEmpty());
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("Remerciements...")));
+    // The thanks window's OK button works once its timer has run.
+    Attendre([&] {
+        Touches(QStringLiteral("Return"));
+        return !EnVie();
+    }, 20000);
+    EXPECT_EQ(AttendreFin(), 0);
+}
+
 bool Scenario::Attendre(const std::function<bool()>& condition, int millisecondes)
 {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes * facteur_);

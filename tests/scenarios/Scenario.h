@@ -40,6 +40,9 @@ protected:
     void DemarrerJusquAuPrincipal();
     // Closes the about box with a click on its OK picture.
     void FermerAPropos();
+    // Answers Yes to the quit question once it shows, and waits for the
+    // program to end through its thanks window.
+    void RepondreOuiPourQuitter();
 
     // Waits for a condition, polling; the time is multiplied under valgrind.
     bool Attendre(const std::function<bool()>& condition, int millisecondes = 10000);

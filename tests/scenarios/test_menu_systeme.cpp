@@ -60,17 +60,7 @@ TEST_F(MenuSysteme, AProposDeTroisFoisPuisQuitterEcritLesReglages)
     }
     ASSERT_TRUE(AttendreClavier(TitrePrincipal));
     Touches(QStringLiteral("ctrl+q"));
-    ASSERT_FALSE(AttendreFenetre(QStringLiteral("Lexivane 96")).isEmpty()) << "pas de question pour quitter";
-    ASSERT_TRUE(AttendreClavier(QStringLiteral("Lexivane 96")));
-    Touches(QStringLiteral("Return"));
-    ASSERT_FALSE(AttendreFenetre(QStringLiteral("Remerciements...")).isEmpty());
-    ASSERT_TRUE(AttendreClavier(QStringLiteral("Remerciements...")));
-    // The thanks window's OK button works once its timer has run.
-    Attendre([&] {
-        Touches(QStringLiteral("Return"));
-        return !EnVie();
-    }, 20000);
-    EXPECT_EQ(AttendreFin(), 0);
+    ASSERT_NO_FATAL_FAILURE(RepondreOuiPourQuitter());
     QFile reglages(DossierProgramme() + QStringLiteral("/Lexivane 96.INI"));
     ASSERT_TRUE(reglages.open(QIODevice::ReadOnly));
     EXPECT_TRUE(reglages.readAll().contains("[FeuillePrincPosition]"));
