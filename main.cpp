@@ -4,10 +4,15 @@
 #include "commande/LigneCommande.h"
 #include "app/Programme.h"
 
+#include <csignal>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
+    // Past a file size limit (ulimit -f) a write then fails with EFBIG, which
+    // every write checks and reports, instead of killing the program and
+    // leaving its drafts behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--", 2) == 0)
             return lexivane::LigneCommande(argc, argv);

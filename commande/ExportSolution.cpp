@@ -20,8 +20,9 @@
 #include <functional>
 #include <memory>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace lexivane {
 
@@ -75,6 +76,21 @@ bool ImageTropGrande(const QSize& taille)
         || qint64(taille.width()) * taille.height() > PixelsMaxImage;
 }
 
+// Qt does not say why the sheet could not be written whole: the file size
+// limit (ulimit -f) or a full disk are told apart from the draft itself.
+std::string RaisonIncomplete(int fd)
+{
+    struct stat etat {};
+    rlimit limite {};
+    if (::fstat(fd, &etat) == 0 && ::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
+        && rlim_t(etat.st_size) >= limite.rlim_cur)
+        return RaisonEchec(EFBIG, {});
+    struct statvfs disque {};
+    if (::fstatvfs(fd, &disque) == 0 && disque.f_bavail == 0)
+        return RaisonEchec(ENOSPC, {});
+    return "la feuille est incomplète, le disque est sans doute plein";
+}
+
 // The file the output replaces, with any reason it cannot be written.
 std::filesystem::path Sortie(const std::string& cheminUtf8, std::string& erreur)
 {
@@ -115,7 +131,7 @@ bool ExporterImage(const Modele& modele, const Metriques& metriques, const std::
         errno = 0;
         if (!ecrivain.write(vierge ? dessin.ImageSolution() : dessin.ImageAffichee())
             || !RemplacerFichier(fichier, std::string_view(png.constData(), std::size_t(png.size())))) {
-            erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
+            erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno, fichier));
             return false;
         }
     } catch (const std::exception& e) {
@@ -169,10 +185,10 @@ bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::st
         return false;
     // The sheet goes to a draft beside the file, made here so that a folder
     // that refuses it is reported with the file's own name.
-    const std::filesystem::path brouillon = Brouillon(fichier);
-    const int fd = ::open(brouillon.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    RemplacementFichier brouillon(fichier);
+    const int fd = brouillon.Ouvrir();
     if (fd < 0) {
-        erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
+        erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno, fichier));
         return false;
     }
     // Qt names files by UTF-8 strings, so a path whose bytes are not UTF-8
@@ -180,19 +196,18 @@ bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::st
     // draft whatever its bytes.
     const QString nomBrouillon = QStringLiteral("/proc/self/fd/%1").arg(fd);
     const auto ouvrir = [&] { return std::make_unique<Imprimante>(nomBrouillon); };
-    bool ecrit =
-        ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, enigme, erreur, vierge);
-    ::close(fd);
-    if (ecrit && !PdfComplet(brouillon)) {
-        erreur = NonEcrit(Chemin(cheminUtf8), "la feuille est incomplète, le disque est sans doute plein");
-        ecrit = false;
-    } else if (ecrit && !PlacerSortie(brouillon, fichier)) {
-        erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno));
-        ecrit = false;
+    if (!ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, enigme, erreur,
+                         vierge))
+        return false;
+    if (!PdfComplet(nomBrouillon.toStdString())) {
+        erreur = NonEcrit(Chemin(cheminUtf8), RaisonIncomplete(fd));
+        return false;
     }
-    if (!ecrit)
-        ::unlink(brouillon.c_str());
-    return ecrit;
+    if (!brouillon.Valider()) {
+        erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno, fichier));
+        return false;
+    }
+    return true;
 }
 
 bool ImprimerSolution(const Modele& modele, const Metriques& metriques, const std::string& fileUtf8,

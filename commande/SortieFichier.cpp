@@ -12,8 +12,9 @@
 
 namespace lexivane {
 
-std::string RaisonEchec(int numero)
+std::string RaisonEchec(int numero, const std::filesystem::path& fichier)
 {
+    const auto brouillon = [&] { return " « " + Brouillon(fichier).filename().string() + " »"; };
     switch (numero) {
     case ENOSPC:
     case EDQUOT:
@@ -21,15 +22,31 @@ std::string RaisonEchec(int numero)
     case EFBIG:
         return "fichier trop grand pour ce disque";
     case EACCES:
-    case EPERM:
+    case EPERM: {
+        struct stat etat {};
+        if (::stat(fichier.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && (etat.st_mode & 0222) == 0)
+            return "le fichier est en lecture seule";
         return "accès refusé";
+    }
     case ENOENT:
-    case ENOTDIR:
+    case ENOTDIR: {
+        // A folder that is there but makes no files (/proc) is not missing.
+        struct stat dossier {};
+        const std::filesystem::path parent = fichier.parent_path().empty() ? "." : fichier.parent_path();
+        if (::stat(parent.c_str(), &dossier) == 0 && S_ISDIR(dossier.st_mode))
+            return "ce dossier n'accepte pas de nouveau fichier";
         return "dossier introuvable";
+    }
     case EROFS:
         return "disque en lecture seule";
     case EISDIR:
         return "c'est un dossier";
+    case EBUSY:
+        return "un autre processus est en train d'écrire ce fichier";
+    case ELOOP:
+        return "un lien symbolique occupe le nom de son brouillon" + brouillon();
+    case EEXIST:
+        return "autre chose qu'un fichier occupe le nom de son brouillon" + brouillon();
     default:
         return "erreur d'écriture";
     }
@@ -73,23 +90,6 @@ bool PdfComplet(const std::filesystem::path& fichier)
     }
     ::close(fd);
     return complet;
-}
-
-bool PlacerSortie(const std::filesystem::path& brouillon, const std::filesystem::path& fichier)
-{
-    const int fd = ::open(brouillon.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synchronise = ::fsync(fd) == 0;
-    const int numero = errno;
-    if (::close(fd) != 0 || !synchronise) {
-        errno = synchronise ? errno : numero;
-        return false;
-    }
-    if (::rename(brouillon.c_str(), fichier.c_str()) != 0)
-        return false;
-    SynchroniserDossier(fichier);
-    return true;
 }
 
 } // namespace lexivane

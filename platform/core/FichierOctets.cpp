@@ -27,38 +27,66 @@ bool EcrireTout(int fd, std::string_view contenu)
     return true;
 }
 
-// Written, synced and closed: a full disk may only show at the sync or the close.
-bool EcrireEtFermer(int fd, std::string_view contenu)
+bool MemeFichier(const struct stat& a, const struct stat& b)
 {
-    const bool ecrit = EcrireTout(fd, contenu) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ecrit;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A draft is written under an exclusive lock, held until it is closed: a
-// draft nobody holds was left by a process that died, and is replaced; one
-// that another process is writing is left alone.
+// True while `fd` is the file at `chemin`.
+bool TientLeNom(int fd, const std::filesystem::path& chemin)
+{
+    struct stat tenu {}, nomme {};
+    return ::fstat(fd, &tenu) == 0 && ::lstat(chemin.c_str(), &nomme) == 0 && MemeFichier(tenu, nomme);
+}
+
+// The draft is created exclusively, then locked, then checked to be still
+// the file at its name: one that another writer took for abandoned between
+// the two steps is made again. A draft found there is removed only by whoever
+// holds its lock and has checked that it still stands at its name; one held
+// by another process is left to it.
 int OuvrirBrouillon(const std::filesystem::path& brouillon)
 {
-    for (int essai = 0; essai < 3; ++essai) {
-        const int fd = ::open(brouillon.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    for (int essai = 0; essai < 8; ++essai) {
+        const int fd = ::open(brouillon.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && TientLeNom(fd, brouillon))
                 return fd;
             ::close(fd);
-            return -1;
+            continue;
         }
         if (errno != EEXIST)
             return -1;
-        const int ancien = ::open(brouillon.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        const bool abandonne = ancien < 0 || ::flock(ancien, LOCK_EX | LOCK_NB) == 0;
-        if (ancien >= 0)
+        int ancien = ::open(brouillon.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (ancien < 0 && errno == EACCES)
+            ancien = ::open(brouillon.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (ancien < 0) {
+            if (errno == ENOENT)
+                continue;  // gone meanwhile
+            return -1;     // ELOOP: a link in the way
+        }
+        struct stat etat {};
+        if (::fstat(ancien, &etat) != 0 || !S_ISREG(etat.st_mode)) {
             ::close(ancien);
-        if (!abandonne || ::unlink(brouillon.c_str()) != 0) {
             errno = EEXIST;
             return -1;
         }
+        if (::flock(ancien, LOCK_EX | LOCK_NB) != 0) {
+            ::close(ancien);
+            errno = EBUSY;
+            return -1;
+        }
+        if (TientLeNom(ancien, brouillon))
+            ::unlink(brouillon.c_str());
+        ::close(ancien);
     }
+    errno = EBUSY;
     return -1;
+}
+
+// Read-only is the user's word, which root's rights do not override.
+bool Inscriptible(const std::filesystem::path& fichier, const struct stat& etat)
+{
+    return (etat.st_mode & 0222) != 0 && ::access(fichier.c_str(), W_OK) == 0;
 }
 
 // In place, the old content is lost once the first byte is written: the room
@@ -76,8 +104,8 @@ bool EcrireSurPlace(const std::filesystem::path& fichier, std::string_view conte
         ::close(fd);
         return false;
     }
-    const bool ecrit = EcrireTout(fd, contenu) && ::ftruncate(fd, off_t(contenu.size())) == 0;
-    return EcrireEtFermer(fd, {}) && ecrit;
+    const bool ecrit = EcrireTout(fd, contenu) && ::ftruncate(fd, off_t(contenu.size())) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ecrit;
 }
 
 } // namespace
@@ -130,50 +158,84 @@ RemplacementFichier::RemplacementFichier(std::filesystem::path fichier, ModeRemp
 
 RemplacementFichier::~RemplacementFichier()
 {
-    if (!brouillon_.empty())
+    if (fd_ < 0)
+        return;
+    // The caller may still read why the write failed.
+    const int numero = errno;
+    if (TientLeNom(fd_, brouillon_))
         ::unlink(brouillon_.c_str());
+    ::close(fd_);
+    errno = numero;
 }
 
-bool RemplacementFichier::Preparer(std::string_view contenu)
+void RemplacementFichier::Conserver()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+int RemplacementFichier::Ouvrir()
 {
     struct stat ancien {};
     const bool suit = mode_ == ModeRemplacement::SuitLesLiens;
     const bool existe = (suit ? ::stat(fichier_.c_str(), &ancien) : ::lstat(fichier_.c_str(), &ancien)) == 0;
     // Only a file (or, in its own folder, a link) is replaced: a folder or a
     // device in its place stops the write before anything changes.
-    if (existe && !S_ISREG(ancien.st_mode) && !(!suit && S_ISLNK(ancien.st_mode)))
-        return false;
+    if (existe && !S_ISREG(ancien.st_mode) && (suit || !S_ISLNK(ancien.st_mode))) {
+        errno = S_ISDIR(ancien.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    if (existe && S_ISREG(ancien.st_mode)) {
+        if (!Inscriptible(fichier_, ancien)) {
+            errno = EACCES;
+            return -1;
+        }
+        droits_ = ancien.st_mode & 07777;
+    }
     const std::filesystem::path brouillon = Brouillon(fichier_);
-    const int fd = OuvrirBrouillon(brouillon);
-    if (fd < 0) {
+    fd_ = OuvrirBrouillon(brouillon);
+    if (fd_ >= 0)
+        brouillon_ = brouillon;
+    return fd_;
+}
+
+bool RemplacementFichier::Preparer(std::string_view contenu)
+{
+    if (Ouvrir() < 0) {
         // The folder takes no new file: an existing file we may write is
         // rewritten in place when the other files are ready too.
-        if (suit && (errno == EACCES || errno == EPERM) && existe
-            && ::access(fichier_.c_str(), W_OK) == 0) {
+        const int numero = errno;
+        struct stat etat {};
+        if (mode_ == ModeRemplacement::SuitLesLiens && (numero == EACCES || numero == EPERM)
+            && ::stat(fichier_.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && Inscriptible(fichier_, etat)) {
             surPlace_.assign(contenu);
             pret_ = true;
         }
+        errno = numero;
         return pret_;
     }
-    brouillon_ = brouillon;
-    if (existe && S_ISREG(ancien.st_mode) && ::fchmod(fd, ancien.st_mode & 07777) != 0) {
-        ::close(fd);
-        return false;
-    }
-    pret_ = EcrireEtFermer(fd, contenu);
+    pret_ = EcrireTout(fd_, contenu) && ::fsync(fd_) == 0;
     return pret_;
 }
 
 bool RemplacementFichier::Valider()
 {
-    if (!pret_)
+    if (brouillon_.empty()) {
+        const bool pret = pret_;
+        pret_ = false;
+        return pret && EcrireSurPlace(fichier_, surPlace_);
+    }
+    if (fd_ < 0 || (droits_ != 0 && ::fchmod(fd_, droits_) != 0) || ::fsync(fd_) != 0)
         return false;
-    pret_ = false;
-    if (brouillon_.empty())
-        return EcrireSurPlace(fichier_, surPlace_);
+    if (!TientLeNom(fd_, brouillon_)) {
+        errno = EBUSY;
+        return false;
+    }
     if (::rename(brouillon_.c_str(), fichier_.c_str()) != 0)
         return false;
-    brouillon_.clear();
+    ::close(fd_);
+    fd_ = -1;
     SynchroniserDossier(fichier_);
     return true;
 }

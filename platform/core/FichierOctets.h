@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace lexivane {
 
 // A small file's whole content (at most `TailleMaxPetitFichier` bytes, a
@@ -40,12 +42,21 @@ enum class ModeRemplacement {
 };
 
 // A file's new content, written in a draft beside it and put in its place
-// only when every step succeeded (each write, sync, close, rename checked),
-// so a failure leaves the old file as it was. QSaveFile is not used: in Qt
-// 6.4 its commit() can report success after its final flush failed.
-// A folder that refuses new files still lets an existing writable file be
-// rewritten: the content is then written in place, into room reserved first,
-// so that a full disk still leaves the old content.
+// only when every step succeeded (each write, sync, rename checked), so a
+// failure leaves the old file as it was. QSaveFile is not used: in Qt 6.4 its
+// commit() can report success after its final flush failed.
+//
+// Writers of one file take turns through its draft: the draft is created
+// exclusively and locked before anyone may take it for abandoned, and stays
+// locked until it is renamed, so two processes never write the same draft.
+// A draft nobody holds was left by a process that died, and is replaced.
+// Failures leave errno: EBUSY when another process is writing the file,
+// ELOOP when a link stands at the draft's name, EEXIST when something else
+// than a file does, EACCES for a file that is read-only.
+//
+// With SuitLesLiens, a folder that refuses new files still lets an existing
+// writable file be rewritten: the content is then written in place, into
+// room reserved first, so that a full disk still leaves the old content.
 class RemplacementFichier {
 public:
     explicit RemplacementFichier(std::filesystem::path fichier,
@@ -54,21 +65,27 @@ public:
     RemplacementFichier(const RemplacementFichier&) = delete;
     RemplacementFichier& operator=(const RemplacementFichier&) = delete;
 
-    // Writes, syncs and closes the draft, each step checked.
+    // Makes the draft, for a content that others write through the
+    // descriptor it gives (-1 on failure): no rewrite in place then.
+    int Ouvrir();
+    // Writes and syncs the whole content, each step checked.
     bool Preparer(std::string_view contenu);
-    // Renames the draft over the file, or writes the content in place.
+    // Syncs the draft, checks it is still the one made, and renames it over
+    // the file; or writes the content in place.
     bool Valider();
 
-    // The draft written by Preparer; empty when the content goes in place.
+    // The draft; empty when the content goes in place.
     const std::filesystem::path& CheminBrouillon() const { return brouillon_; }
     const std::filesystem::path& Fichier() const { return fichier_; }
     // Keeps the draft at destruction: another record still needs it.
-    void Conserver() { brouillon_.clear(); }
+    void Conserver();
 
 private:
     std::filesystem::path fichier_;
     std::filesystem::path brouillon_;
     ModeRemplacement mode_;
+    int fd_ = -1;
+    mode_t droits_ = 0;  // the old file's, given to the draft; 0: none
     std::string surPlace_;
     bool pret_ = false;
 };

@@ -184,6 +184,44 @@ TEST_F(FichiersGrille, UnNomDeBaseJusquA251OctetsSEnregistre)
     EXPECT_EQ(test::NomsDans(dossier).size(), 12u) << "no draft nor journal left";
 }
 
+// A grid's file that is a link is replaced itself, so a link in a library
+// folder never leads a save out of it.
+TEST_F(FichiersGrille, UnLienALaPlaceDUnFichierEstRemplaceSansToucherSaCible)
+{
+    std::filesystem::create_directories(Chemin("maison"));
+    std::filesystem::create_directories(Chemin("GRILLES"));
+    EcrireOctets(Chemin("maison") / "notes.txt", "MES\r\nNOTES\r\n");
+    const std::string b = Chemin("GRILLES/x").string();
+    EcrireGrille(b, grille);
+    std::filesystem::remove(b + ".QVM");
+    std::filesystem::create_symlink("../maison/notes.txt", b + ".QVM");
+    EXPECT_EQ(LireGrille(b).TousMots, (std::vector<std::string>{"MES", "NOTES"}));
+    EcrireGrille(b, grille);
+    EXPECT_EQ(LireOctets(Chemin("maison") / "notes.txt"), "MES\r\nNOTES\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(b + ".QVM"));
+    EXPECT_EQ(LireGrille(b), grille);
+}
+
+// A file the user made read-only is not replaced, even by root.
+TEST_F(FichiersGrille, UnFichierEnLectureSeuleArreteLaSauvegarde)
+{
+    for (const auto& [extension, message] : {std::pair{".QVK", "Ne peut \xC3\xA9" "crire dans "},
+                                             {".QVT", "Ne peut cr\xC3\xA9" "er le fichier "},
+                                             {".QVM", "Ne peut cr\xC3\xA9" "er le fichier "}}) {
+        EcrireGrille(base, grille);
+        const auto avant = std::vector{LireOctets(base + ".QVK"), LireOctets(base + ".QVT"), LireOctets(base + ".QVM")};
+        std::filesystem::permissions(base + extension, std::filesystem::perms::owner_read
+                                                           | std::filesystem::perms::group_read
+                                                           | std::filesystem::perms::others_read);
+        EXPECT_EQ(MessageDe([&] { EcrireGrille(base, Grille{{"XY"}, {"X"}, "Autre", "Y"}); }), message + base + extension);
+        EXPECT_EQ((std::vector{LireOctets(base + ".QVK"), LireOctets(base + ".QVT"), LireOctets(base + ".QVM")}), avant)
+            << extension;
+        EXPECT_EQ(test::NomsDans(dossier).size(), 3u) << extension;
+        std::filesystem::permissions(base + extension, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
 struct CasEchec {
     const char* extension;  // the file that cannot be replaced
     const char* message;

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -64,6 +67,40 @@ TEST_F(EcritureSure, UnBrouillonAbandonneEstRemplaceUnBrouillonVivantRespecte)
     ::close(autre);
     EXPECT_EQ(LireOctets(fichier), "nouveau");
     EXPECT_EQ(LireOctets(Brouillon(fichier)), "en cours");
+}
+
+// Writers of one file at the same moment take turns through its draft: each
+// write is whole or refused as busy, never half done nor lost to another's
+// removal of its draft.
+TEST_F(EcritureSure, DesEcrituresSimultaneesSontEntieresOuRefuseesCommeOccupees)
+{
+    constexpr int Ecrivains = 4;
+    std::vector<std::string> contenus;
+    for (int i = 0; i < Ecrivains; ++i)
+        contenus.push_back(std::string(20'000, char('a' + i)));
+    std::atomic<int> autres{0};
+    std::vector<std::thread> fils;
+    for (int i = 0; i < Ecrivains; ++i)
+        fils.emplace_back([&, i] {
+            for (int n = 0; n < 150; ++n)
+                if (!RemplacerFichier(fichier, contenus[std::size_t(i)]) && errno != EBUSY)
+                    ++autres;
+        });
+    for (std::thread& f : fils)
+        f.join();
+    EXPECT_EQ(autres, 0) << "failures other than a busy draft";
+    EXPECT_NE(std::find(contenus.begin(), contenus.end(), LireOctets(fichier)), contenus.end());
+    EXPECT_EQ(NomsDans(dossier), std::vector<std::string>{"essai.ini"});
+}
+
+TEST_F(EcritureSure, UnFichierEnLectureSeuleNEstPasRemplace)
+{
+    EcrireOctets(fichier, "garde");
+    ::chmod(fichier.c_str(), 0444);
+    EXPECT_FALSE(RemplacerFichier(fichier, "perdu"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(LireOctets(fichier), "garde");
+    EXPECT_EQ(NomsDans(dossier), std::vector<std::string>{"essai.ini"});
 }
 
 TEST_F(EcritureSure, UnPeripheriqueNEstPasRemplace)
