@@ -67,6 +67,7 @@ TConteneur::TConteneur(QWidget* parent) : QMainWindow(parent)
     ConstruireAvancement();
     ConstruireMenu();
     ConstruireOuvrir();
+    ConstruireImportation();
     ConstruireOrdreTabulation();
     NommerControles();
     resize(637, 453 + menuBar()->sizeHint().height());

@@ -28,6 +28,7 @@
 namespace lexivane {
 
 class TDessin;
+class TFImportation;
 
 class TConteneur : public QMainWindow, private EnvironnementRecherche {
 public:
@@ -82,6 +83,7 @@ public:
     QAction* M_NouvelleGrille = nullptr;
     QAction* M_ChargerGrille = nullptr;
     QAction* M_SauverGrille = nullptr;
+    QAction* M_ImporterImage = nullptr;
     QAction* MConfigurer = nullptr;
     QAction* M_ImprimerGrille = nullptr;
     QAction* M_Quitter = nullptr;
@@ -96,6 +98,9 @@ public:
     // How `Ouvrir` is shown: true when the user confirmed a file. Tests
     // replace it to answer without a modal loop.
     std::function<bool(QFileDialog& dialogue)> MontrerOuvrir;
+    // How the import form is shown: true when the user accepted it. Tests
+    // replace it to correct cells and answer without a modal loop.
+    std::function<bool(TFImportation& forme)> MontrerImportation;
 
     // Commands of the top band and the menu.
     void ToutClick(QObject* sender = nullptr);
@@ -125,6 +130,8 @@ public:
     void M_NouvelleGrilleClick(QObject* sender = nullptr);
     void M_ChargerGrilleClick(QObject* sender = nullptr);
     void M_SauverGrilleClick(QObject* sender = nullptr);
+    // A printed grid read from its picture, checked in the import form.
+    void M_ImporterImageClick(QObject* sender = nullptr);
 
     // The word search over the editors' text, with this window's progress band.
     void Traitement(QObject* sender = nullptr);
@@ -173,6 +180,7 @@ private:
     // Runs a command; an error it raises ends it in the program's error box.
     void Executer(const std::function<void()>& commande);
     void ConstruireOuvrir();
+    void ConstruireImportation();
     QFileDialog& DialogueOuvrir();
 
     // What the search shows and asks for.
@@ -191,6 +199,8 @@ private:
 
     // The file name the dialog keeps from one use to the next.
     QString nomOuvrir_;
+    // The folder of the last picture imported.
+    QString dossierImages_;
     bool rechercheEnCours_ = false;
     // While a search runs, the band and the pauses go at this pace; printing
     // and the rest show the band at once.

@@ -244,6 +244,8 @@ void TConteneur::ConstruireMenu()
                              &TConteneur::M_ChargerGrilleClick);
     M_SauverGrille = entree(fichiers, QStringLiteral("&Sauver la grille"), QKeySequence(Qt::CTRL | Qt::Key_S),
                             &TConteneur::M_SauverGrilleClick);
+    M_ImporterImage = entree(fichiers, QStringLiteral("Importer une image de &grille..."), QKeySequence(),
+                             &TConteneur::M_ImporterImageClick);
     fichiers->addSeparator();
     MConfigurer = entree(fichiers, QStringLiteral("&Configurer l'imprimante"), QKeySequence(Qt::CTRL | Qt::Key_I),
                          &TConteneur::MConfigurerClick);
