@@ -59,6 +59,15 @@ bool MemeDossier(const std::string& a, const std::string& b)
     return QString::fromUtf8(x).toUpper() == QString::fromUtf8(y).toUpper();
 }
 
+// A grid of the user's own library or of the program's asks nothing.
+bool DansLaLibrairie(const std::string& nomFichier)
+{
+    const std::string dossier = DossierFichier(nomFichier);
+    const auto dossiers = DossiersLibrairie();
+    return std::any_of(dossiers.begin(), dossiers.end(),
+                       [&](const std::filesystem::path& d) { return MemeDossier(dossier, d.string()); });
+}
+
 // The dialog speaks Qt's file names; the program keeps the file system's bytes.
 QString NomQt(const std::filesystem::path& chemin)
 {
@@ -86,7 +95,7 @@ void TConteneur::AfficherGrille(const Grille& grille)
 
 void TConteneur::ListeFichiers()
 {
-    Librairie = ListerLibrairie(DossierLibrairie());
+    Librairie = ListerLibrairies();
 
     QStringList noms;
     for (const EntreeLibrairie& entree : Librairie)
@@ -127,10 +136,10 @@ void TConteneur::ChargerGrille(const std::string& nomFichier)
     }
     AfficherGrille(LireGrille(nomFichier));
 
-    if (!MemeDossier(DossierFichier(nomFichier), DossierLibrairie().string())
+    if (!DansLaLibrairie(nomFichier)
         && BoiteMessage(QuestionAjouter, BoutonsMessage::OuiNon, IconeMessage::Question) == ReponseMessage::Oui) {
         const std::string nom = std::filesystem::path(nomFichier).filename().string();
-        EcrireGrille(DossierLibrairie() / BaseGrille(nom), GrilleActuelle());
+        EcrireGrille(DossierEnregistrement() / BaseGrille(nom), GrilleActuelle());
         ListeFichiers();
     }
 
@@ -188,7 +197,7 @@ QFileDialog& TConteneur::DialogueOuvrir()
 void TConteneur::M_ChargerGrilleClick(QObject*)
 {
     // The description files first: one per grid, named like the grid.
-    DialogueOuvrir().setDirectory(NomQt(DossierLibrairie()));
+    DialogueOuvrir().setDirectory(NomQt(DossierEnregistrement()));
     Ouvrir->setNameFilters({FiltreDescriptions, FiltreGrilles});
     Ouvrir->selectNameFilter(FiltreDescriptions);
     Ouvrir->selectFile(MotifDescriptions);
@@ -202,7 +211,7 @@ void TConteneur::M_ChargerGrilleClick(QObject*)
 
 void TConteneur::M_SauverGrilleClick(QObject*)
 {
-    DialogueOuvrir().setDirectory(NomQt(DossierLibrairie()));
+    DialogueOuvrir().setDirectory(NomQt(DossierEnregistrement()));
     Ouvrir->selectFile(nomOuvrir_);
     try {
         if (MontrerOuvrir(*Ouvrir) && !Ouvrir->selectedFiles().isEmpty()) {

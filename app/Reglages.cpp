@@ -1,6 +1,7 @@
 #include "app/Reglages.h"
 
 #include "platform/core/DossierProgramme.h"
+#include "platform/core/DossiersPersonnels.h"
 #include "platform/core/Profil.h"
 
 #include <string>
@@ -17,7 +18,7 @@ const std::string SectionPosition = "FeuillePrincPosition";
 
 std::filesystem::path FichierReglages()
 {
-    return DossierProgramme() / "Lexivane 96.INI";
+    return DossierReglages() / "Lexivane 96.INI";
 }
 
 bool ReglagesExistent()
@@ -56,6 +57,10 @@ std::filesystem::path LireFichierGrille()
 bool EcrireReglages(const ReglagesFin& reglages)
 {
     const auto fichier = FichierReglages();
+    if (fichier.parent_path() != DossierProgramme()) {
+        std::error_code erreur;
+        std::filesystem::create_directories(fichier.parent_path(), erreur);
+    }
     if (reglages.Position) {
         const PositionFenetre& p = *reglages.Position;
         if (!EcrireEntierProfil(fichier, SectionPosition, "Gauche", p.Gauche)

@@ -1,6 +1,7 @@
 #pragma once
-// The settings file "Lexivane 96.INI" beside the program: the options, the
-// main window's place and the grid in use. Missing keys and unreadable files
+// The settings file "Lexivane 96.INI" beside the program (or in the user's
+// configuration folder when the program folder cannot be written): the
+// options, the main window's place and the grid in use. Missing keys and unreadable files
 // give the defaults; a key that cannot be written ends the writing silently.
 #include <filesystem>
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/DossierProgramme.h"
+#include "platform/core/DossiersPersonnels.h"
 #include "platform/core/Profil.h"
 #include "platform/fenetres/FormePrincipale.h"
 
@@ -44,11 +45,11 @@ int LireDecimal(const std::filesystem::path& fichier, const std::string& section
 
 std::filesystem::path TTransForm::FichierInfos()
 {
-    // Named like the executable, in the program's folder; the extension
-    // starts at the last full stop of the name.
+    // Named like the executable, beside the program's settings; the
+    // extension starts at the last full stop of the name.
     const std::string nom = CheminExecutable().filename().string();
     const auto point = nom.find_last_of('.');
-    return DossierProgramme() / ((point != std::string::npos ? nom.substr(0, point) : nom) + ".INI");
+    return DossierReglages() / ((point != std::string::npos ? nom.substr(0, point) : nom) + ".INI");
 }
 
 void TTransForm::LireInfosFenetre()

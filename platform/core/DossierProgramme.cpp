@@ -30,7 +30,16 @@ std::filesystem::path DossierProgramme()
 {
     if (!DossierImpose().empty())
         return DossierImpose();
-    return CheminExecutable().parent_path();
+    const std::filesystem::path executable = CheminExecutable().parent_path();
+    // Installed the Debian way, the program is in <prefix>/bin and what it
+    // reads beside itself in <prefix>/share/lexivane96.
+    if (executable.filename() == "bin") {
+        const std::filesystem::path donnees = executable.parent_path() / "share" / "lexivane96";
+        std::error_code erreur;
+        if (std::filesystem::is_directory(donnees, erreur))
+            return donnees;
+    }
+    return executable;
 }
 
 void DefinirDossierProgramme(const std::filesystem::path& dossier)

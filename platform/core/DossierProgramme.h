@@ -3,8 +3,9 @@
 
 namespace lexivane {
 
-// The folder of the running executable: the settings file, the library
-// "GRILLES/" and the help document live there.
+// The folder of the running executable, or <prefix>/share/lexivane96 for an
+// executable in <prefix>/bin when that folder exists: the library "GRILLES/",
+// the help document and (when it can be written) the settings file live there.
 std::filesystem::path DossierProgramme();
 
 // Full path of the running executable.

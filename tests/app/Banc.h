@@ -10,8 +10,10 @@
 #include "output/Dessin.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DossierProgramme.h"
+#include "platform/core/DossiersPersonnels.h"
 #include "platform/dessin/Polices.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,6 +28,10 @@ protected:
     {
         ASSERT_TRUE(dossier.isValid());
         DefinirDossierProgramme(Dossier());
+        // The user's own folders, should the program folder refuse a file,
+        // are the test's too: never those of whoever runs the tests.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dossier.filePath(QStringLiteral("donnees"))));
         InstallerPolices();
         LesMetriques() = Metriques{};
         LeModele() = Modele{};
@@ -35,6 +41,7 @@ protected:
     {
         conteneur.reset();
         DefinirDossierProgramme({});
+        ImposerProgrammeInscriptible(std::nullopt);
         // Qt cannot see names that are not UTF-8, so the folder goes by its bytes.
         std::error_code erreur;
         std::filesystem::remove_all(Dossier(), erreur);

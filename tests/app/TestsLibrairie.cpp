@@ -529,3 +529,84 @@ INSTANTIATE_TEST_SUITE_P(Cas, NomsDeFichiers, ::testing::Values(
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 } // namespace lexivane::test
+
+namespace lexivane::test {
+
+namespace {
+
+// Installed for all users: the program folder refuses the user's files, so
+// their grids and settings go to folders of their own, and their library is
+// listed with the bundled one.
+class LibrairiePartagee : public Librairie {
+protected:
+    void SetUp() override
+    {
+        Librairie::SetUp();
+        ImposerProgrammeInscriptible(false);
+        std::filesystem::create_directories(Personnelle());
+        EcrireChaineProfil(ReglagesPersonnels(), "Options", "AvertirDecouverte", "0");
+        EcrireGrille(Grilles() / "fournie", Exemple("Fournie"));
+    }
+
+    std::filesystem::path Personnelle() const { return Dossier() / "donnees" / "lexivane96" / "GRILLES"; }
+    std::filesystem::path ReglagesPersonnels() const
+    {
+        std::filesystem::create_directories(Dossier() / "config" / "lexivane96");
+        return Dossier() / "config" / "lexivane96" / "Lexivane 96.INI";
+    }
+};
+
+} // namespace
+
+TEST_F(LibrairiePartagee, LesGrillesDeLUtilisateurSontListeesEnregistreesEtRechargees)
+{
+    Grille mienne = Exemple("Mienne");
+    mienne.Cases = {"MIEN", "NEAB"};
+    EcrireGrille(Personnelle() / "mienne", mienne);
+    {
+        TConteneur& c = Ouvrir();
+        ASSERT_EQ(Elements(c), (QStringList{"Fournie", "Mienne"}));
+        Choisir(c, 1);
+        EXPECT_TRUE(repondeur.Boites.empty()) << repondeur.Textes().join(" | ").toStdString();
+        EXPECT_EQ(c.Cases->Lignes(), mienne.Cases);
+
+        Repondre(c, Personnelle() / "copie.QVT");
+        c.M_SauverGrille->trigger();
+        EXPECT_EQ(dossiersOuverts, QStringList{QString::fromStdString(Personnelle().string())});
+        EXPECT_EQ(LireGrille(Personnelle() / "copie.QVK").Cases, mienne.Cases);
+        EXPECT_EQ(Elements(c), (QStringList{"Fournie", "Mienne", "Mienne"}));
+        Choisir(c, 1);
+        repondeur.Reponses = {ReponseMessage::Oui};
+        c.close();
+        conteneur.reset();
+    }
+    // The user's library comes first: of two equal names, theirs is chosen.
+    EXPECT_EQ(LireChaineProfil(ReglagesPersonnels(), "Grille", "Fichier", {}).rfind(Personnelle().string(), 0), 0u);
+    EXPECT_EQ(LireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", "aucun"), "aucun");
+
+    repondeur.Boites.clear();
+    TConteneur& c = Ouvrir(false);
+    EXPECT_TRUE(repondeur.Boites.empty()) << repondeur.Textes().join(" | ").toStdString();
+    EXPECT_EQ(c.Cases->Lignes(), mienne.Cases);
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Mienne"));
+}
+
+TEST_F(LibrairiePartagee, UneGrilleDAilleursEstCopieeDansLaLibrairieDeLUtilisateur)
+{
+    std::filesystem::remove_all(Personnelle());
+    const std::filesystem::path ailleurs = Dossier() / "ailleurs";
+    std::filesystem::create_directory(ailleurs);
+    EcrireGrille(ailleurs / "venue", Exemple("Venue"));
+    TConteneur& c = Ouvrir();
+    Repondre(c, ailleurs / "venue.QVK");
+    repondeur.Reponses = {ReponseMessage::Oui};
+    c.M_ChargerGrille->trigger();
+    EXPECT_EQ(repondeur.Textes(), QStringList{"Voulez-vous ajouter cette grille dans la librairie ?"});
+    // The load dialog opens in the user's library, made for the purpose.
+    EXPECT_EQ(dossiersOuverts, QStringList{QString::fromStdString(Personnelle().string())});
+    EXPECT_TRUE(std::filesystem::exists(Personnelle() / "venue.QVK"));
+    EXPECT_FALSE(std::filesystem::exists(Grilles() / "venue.QVK"));
+    EXPECT_EQ(Elements(c), (QStringList{"Fournie", "Venue"}));
+}
+
+} // namespace lexivane::test

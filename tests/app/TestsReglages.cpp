@@ -141,15 +141,43 @@ TEST_F(Reglages, UneHauteurDeBarreSeuleEnregistreeRevientEntiere)
     EXPECT_EQ(c.height(), 460);
 }
 
-TEST_F(Reglages, UnDossierEnLectureSeuleResteMuet)
+TEST_F(Reglages, UnDossierEnLectureSeuleEnvoieLesReglagesAuDossierDeLUtilisateur)
 {
     // Not even the super-user may create a file there.
     DefinirDossierProgramme("/proc/self");
+    {
+        TConteneur& c = Ouvrir();
+        Cliquer(c.Gros);
+        Cliquer(c.Avertir);
+        Fermer();
+    }
+    const std::filesystem::path personnel = Dossier() / "config" / "lexivane96" / "Lexivane 96.INI";
+    EXPECT_EQ(LireEntierProfil(personnel, "Grille", "Taille", -1), 1);
+    EXPECT_FALSE(std::filesystem::exists("/proc/self/Lexivane 96.INI"));
+    EXPECT_EQ(repondeur.Boites.size(), 1u);  // the quit question only
+
+    TConteneur& c = Ouvrir();
+    EXPECT_EQ(c.Gros->checkState(), Qt::Checked);
+    EXPECT_EQ(c.Avertir->checkState(), Qt::Checked);
+}
+
+TEST_F(Reglages, SansAucunDossierInscriptibleResteMuet)
+{
+    DefinirDossierProgramme("/proc/self");
+    qputenv("XDG_CONFIG_HOME", "/proc/self/config");
     Ouvrir();
     Fermer();
     EXPECT_TRUE(repondeur.Textes().filter(QStringLiteral("Lexivane 96.INI")).isEmpty());
     EXPECT_EQ(repondeur.Boites.size(), 1u);  // the quit question only
     EXPECT_FALSE(std::filesystem::exists("/proc/self/Lexivane 96.INI"));
+}
+
+TEST_F(Reglages, UnDossierInscriptibleGardeLesReglagesAupresDuProgramme)
+{
+    Ouvrir();
+    Fermer();
+    EXPECT_TRUE(std::filesystem::exists(Fichier()));
+    EXPECT_FALSE(std::filesystem::exists(Dossier() / "config"));
 }
 
 TEST_F(Reglages, LEcritureSArreteALaPremiereCleQuiEchoue)
