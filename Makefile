@@ -42,20 +42,29 @@ fuzz: deps
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-installe
 
-# A self-contained program folder the user can write to (the settings file
-# and the library live beside the program), a launcher on the PATH and a
-# desktop entry. The program is a release build of its own, stripped (-O2:
-# at -O3 GCC 12 gives false -Wrestrict warnings on string concatenation). The
-# grids we install are listed with their checksums, so that uninstall removes
-# only those the user has not changed or added, three files together.
-.PHONY: install uninstall programme-installe
+# The program in $(PREFIX)/bin, its help and library in
+# $(PREFIX)/share/lexivane96, the desktop entry, icons, grid file type,
+# AppStream data, manual page and completion where the desktop looks: the
+# CMake install() rules of a release build of its own (-O2: at -O3 GCC 12
+# gives false -Wrestrict warnings on string concatenation), stripped,
+# under $(DESTDIR) when given. The settings file "Lexivane 96.INI" is written
+# beside the library when that folder can be written (as under ~/.local),
+# else in the user's own folders. The grids we install are listed with their
+# checksums and the other files by name, so that uninstall removes only what
+# install put there and the grids the user has not changed, three files
+# together.
+.PHONY: install uninstall programme-installe deb
 DOSSIER_PROGRAMME = $(PREFIX)/share/lexivane96
 LISTE_GRILLES     = $(DOSSIER_PROGRAMME)/.grilles-installees
-LANCEUR           = $(PREFIX)/bin/lexivane96
-ENTREE_BUREAU     = $(PREFIX)/share/applications/lexivane96.desktop
-ICONE_BUREAU      = $(PREFIX)/share/icons/hicolor/32x32/apps/lexivane96.png
+LISTE_FICHIERS    = $(DOSSIER_PROGRAMME)/.fichiers-installes
 SOURCE_GRILLES   ?= resources/GRILLES
 BUILD_INSTALLE   ?= $(BUILD)-installe
+# Refreshes the desktop's caches of a prefix, when the tools are there; a
+# staged install (DESTDIR) leaves that to its package.
+RAFRAICHIR_BUREAU = [ -n "$(DESTDIR)" ] || { \
+	command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$(PREFIX)/share/applications"; \
+	command -v update-mime-database >/dev/null 2>&1 && [ -d "$(PREFIX)/share/mime/packages" ] && \
+	  update-mime-database "$(PREFIX)/share/mime"; true; }
 
 programme-installe: deps
 	@test -f $(BUILD_INSTALLE)/CMakeCache.txt || cmake -S . -B $(BUILD_INSTALLE) -DCMAKE_BUILD_TYPE=Release \
@@ -63,23 +72,29 @@ programme-installe: deps
 	cmake --build $(BUILD_INSTALLE) -j $(JOBS) --target lexivane96
 
 install: programme-installe
-	install -d "$(DOSSIER_PROGRAMME)/GRILLES" "$(PREFIX)/bin" "$(PREFIX)/share/applications" \
-	  "$(PREFIX)/share/icons/hicolor/32x32/apps"
-	install -s -m 755 "$(BUILD_INSTALLE)/lexivane96" "$(DOSSIER_PROGRAMME)/lexivane96"
-	install -m 644 "resources/aide/Lexivane 96.html" "$(DOSSIER_PROGRAMME)/Lexivane 96.html"
-	./scripts/grilles.sh installer "$(SOURCE_GRILLES)" "$(DOSSIER_PROGRAMME)/GRILLES" "$(LISTE_GRILLES)"
-	printf '#!/bin/sh\nexec "%s" "$$@"\n' "$(DOSSIER_PROGRAMME)/lexivane96" > "$(LANCEUR)"
-	chmod 755 "$(LANCEUR)"
-	install -m 644 resources/images/icone.png "$(ICONE_BUREAU)"
-	printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Lexivane 96' \
-	  'Comment=Résoudre les grilles de mots mêlés' 'Exec="$(LANCEUR)"' 'Icon=lexivane96' \
-	  'Terminal=false' 'Categories=Game;LogicGame;' > "$(ENTREE_BUREAU)"
-	-@command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$(PREFIX)/share/applications" || true
-	@echo "Lexivane 96 est installé dans $(DOSSIER_PROGRAMME) ; lancez-le par « lexivane96 » ou depuis le menu du bureau."
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_INSTALLE) --prefix "$(PREFIX)" --component programme --strip
+	install -d "$(DESTDIR)$(DOSSIER_PROGRAMME)/GRILLES"
+	./scripts/grilles.sh installer "$(SOURCE_GRILLES)" "$(DESTDIR)$(DOSSIER_PROGRAMME)/GRILLES" "$(DESTDIR)$(LISTE_GRILLES)"
+	sed 's|^$(DESTDIR)||' "$(BUILD_INSTALLE)/install_manifest_programme.txt" > "$(DESTDIR)$(LISTE_FICHIERS)"
+	rm -f "$(DESTDIR)$(DOSSIER_PROGRAMME)/lexivane96"
+	-@$(RAFRAICHIR_BUREAU)
+	@echo "Lexivane 96 est installé dans $(PREFIX) ; lancez-le par « lexivane96 » ou depuis le menu du bureau."
 
+# Files of the older layout (the program in share/, a launcher in bin/) go
+# too.
 uninstall:
-	rm -f "$(DOSSIER_PROGRAMME)/lexivane96" "$(DOSSIER_PROGRAMME)/Lexivane 96.html" \
-	  "$(LANCEUR)" "$(ENTREE_BUREAU)" "$(ICONE_BUREAU)"
-	./scripts/grilles.sh desinstaller "$(DOSSIER_PROGRAMME)/GRILLES" "$(LISTE_GRILLES)"
-	-rmdir "$(DOSSIER_PROGRAMME)/GRILLES" "$(DOSSIER_PROGRAMME)" 2>/dev/null || true
-	-@command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$(PREFIX)/share/applications" || true
+	if [ -f "$(DESTDIR)$(LISTE_FICHIERS)" ]; then \
+	  while IFS= read -r f; do rm -f -- "$(DESTDIR)$$f"; done < "$(DESTDIR)$(LISTE_FICHIERS)"; \
+	  rm -f -- "$(DESTDIR)$(LISTE_FICHIERS)"; fi
+	rm -f "$(DESTDIR)$(DOSSIER_PROGRAMME)/lexivane96" "$(DESTDIR)$(DOSSIER_PROGRAMME)/Lexivane 96.html" \
+	  "$(DESTDIR)$(PREFIX)/bin/lexivane96" "$(DESTDIR)$(PREFIX)/share/applications/lexivane96.desktop" \
+	  "$(DESTDIR)$(PREFIX)/share/icons/hicolor/32x32/apps/lexivane96.png"
+	./scripts/grilles.sh desinstaller "$(DESTDIR)$(DOSSIER_PROGRAMME)/GRILLES" "$(DESTDIR)$(LISTE_GRILLES)"
+	-rmdir "$(DESTDIR)$(DOSSIER_PROGRAMME)/GRILLES" "$(DESTDIR)$(DOSSIER_PROGRAMME)" 2>/dev/null || true
+	-@$(RAFRAICHIR_BUREAU)
+
+# The Debian package, from the same release build:
+# build-installe/lexivane96_<version>_<architecture>.deb.
+deb: programme-installe
+	cd $(BUILD_INSTALLE) && cpack -G DEB
+	@ls $(BUILD_INSTALLE)/lexivane96_*.deb

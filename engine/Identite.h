@@ -5,6 +5,7 @@
 namespace lexivane {
 
 inline constexpr const char* NomProgramme = "Lexivane 96";
+inline constexpr const char* NumeroVersion = "1.03";
 inline constexpr const char* VersionLogiciel = "Lexivane 96, version 1.03.";
 // The maker's rights notice: grid files ("Droits"), printed sheets, about box.
 inline constexpr const char* DroitsAuteur = "© 1996 Brevanic Software.";

@@ -280,6 +280,42 @@ QImage IconeProgramme()
     return image;
 }
 
+// The program icon for 16-pixel places (menus, lists): the same sheet with
+// one ringed row and the magnifier, each letter a single dot.
+QImage IconeProgramme16()
+{
+    QImage image = Vide(16, 16);
+    for (int y = 1; y <= 15; ++y)
+        for (int x = 1; x <= 12; ++x)
+            Point(image, x, y, Gris);
+    for (int y = 0; y <= 14; ++y)
+        for (int x = 0; x <= 11; ++x)
+            Point(image, x, y, x == 0 || x == 11 || y == 0 || y == 14 ? Noir : Blanc);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            Point(image, 2 + 2 * c, 2 + 3 * r + (r > 1 ? 1 : 0), r == 1 ? Bleu : Noir);
+    // The band around the second row.
+    for (int x = 2; x <= 8; ++x) {
+        Point(image, x, 3, Bleu);
+        Point(image, x, 7, Bleu);
+    }
+    for (int y = 4; y <= 6; ++y) {
+        Point(image, 1, y, Bleu);
+        Point(image, 9, y, Bleu);
+    }
+    Manche(image, 13, 13, 3, 1);
+    Loupe(image, 10.0, 10.0, 2.0, 1.0);
+    Point(image, 9, 9, Cyan);
+    return image;
+}
+
+// The program icon at a larger size for the desktop's menus: each pixel of
+// the drawing becomes a square of pixels, so nothing is blurred.
+QImage Agrandie(const QImage& image, int facteur)
+{
+    return image.scaled(image.size() * facteur, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 // Icon A: a letter tile, three of which lie under the magnifier of the
 // about box.
 QImage IconeA()
@@ -1088,13 +1124,22 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage : fabrique_images DOSSIER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "Usage : fabrique_images DOSSIER_IMAGES DOSSIER_ICONES\n");
         return 2;
     }
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dossier);
+    // The desktop's sizes of the program icon, installed in the hicolor theme.
+    const QString icones = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(icones);
     bool bon = true;
+    bon &= Ecrire(icones, "16.png", IconeProgramme16(), true);
+    bon &= Ecrire(icones, "32.png", IconeProgramme(), true);
+    bon &= Ecrire(icones, "48.png", Agrandie(IconeProgramme16(), 3), true);
+    bon &= Ecrire(icones, "64.png", Agrandie(IconeProgramme(), 2), true);
+    bon &= Ecrire(icones, "128.png", Agrandie(IconeProgramme(), 4), true);
+    bon &= Ecrire(icones, "256.png", Agrandie(IconeProgramme(), 8), true);
     bon &= Ecrire(dossier, "icone.png", IconeProgramme(), true);
     bon &= Ecrire(dossier, "iconeA.png", IconeA(), true);
     bon &= Ecrire(dossier, "iconeB.png", IconeB(), true);
