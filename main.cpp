@@ -1,6 +1,7 @@
-// Entry point: with options of its own (--resoudre ...) the program solves a
-// grid without a window, otherwise it starts the desktop program. Qt's own
-// options (-platform, -style, ...) take a single dash and go to the window.
+// Entry point: with options of its own (--resoudre ..., -h, -V) the program
+// works without a window, otherwise it starts the desktop program, on the
+// grid named if any. Qt's own options (-platform, -style, ...) take a single
+// dash and go to the window.
 #include "commande/LigneCommande.h"
 #include "app/Programme.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     // leaving its drafts behind.
     std::signal(SIGXFSZ, SIG_IGN);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--", 2) == 0)
+        if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "-V") == 0)
             return lexivane::LigneCommande(argc, argv);
     return lexivane::Programme(argc, argv);
 }

@@ -141,10 +141,12 @@ void TConteneur::FormShow()
 {
     // The very first start (no settings file yet) opens the first grid of the
     // library, as if the user chose it, instead of reporting a missing grid.
-    const bool premierDemarrage = !ReglagesExistent() && Grilles->count() > 0;
+    const bool premierDemarrage = GrilleDemandee.empty() && !ReglagesExistent() && Grilles->count() > 0;
     Executer([this, premierDemarrage] {
         LireReglagesAffichage();
-        if (!premierDemarrage)
+        if (!GrilleDemandee.empty())
+            ChargerGrille(GrilleDemandee);
+        else if (!premierDemarrage)
             ChargerGrille(LireFichierGrille().string());
         ListeFichiers();
         if (premierDemarrage) {

@@ -35,6 +35,10 @@ public:
     explicit TConteneur(QWidget* parent = nullptr);
     ~TConteneur() override;
 
+    // A grid named when the program was started: shown in place of the one
+    // kept in the settings.
+    std::string GrilleDemandee;
+
     // The controls, in the order of the form.
     TBiseau* Bevel1 = nullptr;
     QLabel* Text = nullptr;

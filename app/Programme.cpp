@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <filesystem>
+
 namespace lexivane {
 
 int Programme(int argc, char** argv)
@@ -41,6 +43,12 @@ int Programme(int argc, char** argv)
     int resultat = 0;
     {
         TConteneur Conteneur;
+        // Qt has taken its own options out: what is left names a grid (a
+        // double click on a grid file).
+        if (argc > 1) {
+            std::error_code erreur;
+            Conteneur.GrilleDemandee = std::filesystem::absolute(argv[1], erreur).string();
+        }
         DefinirFormePrincipale(&Conteneur);
         Conteneur.show();
         resultat = QApplication::exec();

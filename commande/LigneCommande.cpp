@@ -5,13 +5,17 @@
 
 #include "commande/ExportSolution.h"
 #include "commande/LigneCommandeFabrique.h"
+#include "commande/OptionsConnues.h"
 #include "engine/Erreur.h"
+#include "engine/Identite.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
 #include "library/FichiersGrille.h"
 #include "platform/core/Cp1252.h"
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -22,15 +26,15 @@
 
 namespace lexivane {
 
-namespace {
-
-const char* const Usage =
-    "Usage : lexivane96 --resoudre FICHIER [--mots LISTE] [--sans-doublons]\n"
+const char* const UsageResoudre =
+    "Usage : lexivane96 --resoudre FICHIER [--mots LISTE] [--toutes-occurrences]\n"
     "                   [--grandes-lettres] [--image SORTIE.png] [--pdf SORTIE.pdf]\n"
     "                   [--imprimer [IMPRIMANTE]] [--vierge]\n"
     "  FICHIER             l'un des trois fichiers d'une grille (.QVK, .QVT ou .QVM)\n"
     "  --mots LISTE        ne cherche que les mots du fichier LISTE, un par ligne\n"
-    "  --sans-doublons     marque chaque occurrence, pas seulement la premi\xC3\xA8re\n"
+    "  --toutes-occurrences\n"
+    "                      marque chaque occurrence, pas seulement la premi\xC3\xA8re\n"
+    "                      (--sans-doublons, son ancien nom, est toujours compris)\n"
     "  --grandes-lettres   image et feuille en grandes lettres\n"
     "  --image SORTIE.png  \xC3\xA9" "crit l'image de la solution\n"
     "  --pdf SORTIE.pdf    \xC3\xA9" "crit la feuille de solution imprim\xC3\xA9" "e\n"
@@ -38,13 +42,15 @@ const char* const Usage =
     "                      imprime la feuille de solution (imprimante par d\xC3\xA9" "faut)\n"
     "  --vierge            image, feuille et impression sans la solution : la grille \xC3\xA0 distribuer\n";
 
+namespace {
+
 struct Arguments {
     std::optional<std::string> fichier;
     std::optional<std::string> mots;
     std::optional<std::string> image;
     std::optional<std::string> pdf;
     std::optional<std::string> imprimer;  // empty: the default printer
-    bool sansDoublons = false;
+    bool toutesOccurrences = false;
     bool grandesLettres = false;
     bool vierge = false;
 };
@@ -65,8 +71,8 @@ std::optional<Arguments> Analyser(int argc, char** argv)
             valeur = &arguments.image;
         else if (option == "--pdf")
             valeur = &arguments.pdf;
-        else if (option == "--sans-doublons")
-            arguments.sansDoublons = true;
+        else if (option == "--toutes-occurrences" || option == "--sans-doublons")
+            arguments.toutesOccurrences = true;
         else if (option == "--grandes-lettres")
             arguments.grandesLettres = true;
         else if (option == "--imprimer") {
@@ -148,6 +154,15 @@ bool EcrireResultat(std::FILE* flux, const Grille& grille, const Modele& m, cons
     return std::fflush(flux) == 0 && std::ferror(flux) == 0;
 }
 
+// As any filter ends when its reader has gone (| head -1): by SIGPIPE,
+// without a message.
+[[noreturn]] void FinirSurLecteurParti()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    std::_Exit(128 + SIGPIPE);
+}
+
 int Resoudre(const Arguments& arguments)
 {
     const Grille grille = LireGrille(*arguments.fichier);
@@ -166,7 +181,7 @@ int Resoudre(const Arguments& arguments)
     }
 
     OptionsRecherche options;
-    options.Doublons = !arguments.sansDoublons;
+    options.Doublons = !arguments.toutesOccurrences;
     // Without the option the metrics keep their start values, as after start-up.
     if (arguments.grandesLettres)
         metriques.AppliquerGrandesLettres(true);
@@ -190,10 +205,15 @@ int Resoudre(const Arguments& arguments)
         return 1;
     }
 
-    // Drawing rewrites none of what the results show.
+    // Drawing rewrites none of what the results show. The printing and PDF
+    // code ignores SIGPIPE for its own sockets; a reader that stops early
+    // ends the program as in every other mode.
+    std::signal(SIGPIPE, SIG_DFL);
     static char tampon[1 << 16];
     std::setvbuf(stdout, tampon, _IOFBF, sizeof tampon);
     if (!EcrireResultat(stdout, grille, modele, environnement)) {
+        if (errno == EPIPE)
+            FinirSurLecteurParti();
         std::fputs("Ne peut \xC3\xA9" "crire le r\xC3\xA9sultat.\n", stderr);
         return 1;
     }
@@ -204,12 +224,27 @@ int Resoudre(const Arguments& arguments)
 
 int LigneCommande(int argc, char** argv)
 {
+    // Whatever the parent ignored, an early reader's end is a quiet end.
+    std::signal(SIGPIPE, SIG_DFL);
+    const Demande demande = ExaminerArguments(argc, argv);
+    if (demande.Inconnue != nullptr) {
+        std::fprintf(stderr, "Option inconnue : %s\n", demande.Inconnue);
+        EcrireUsage(stderr);
+        return 2;
+    }
+    if (demande.Aide) {
+        EcrireUsage(stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (demande.Version) {
+        std::printf("%s %s\n", NomProgramme, NumeroVersion);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (const std::optional<int> statut = LigneCommandeFabrique(argc, argv))
         return *statut;
     const std::optional<Arguments> arguments = Analyser(argc, argv);
     if (!arguments) {
-        std::fputs(Usage, stderr);
-        std::fputs(UsageFabrique, stderr);
+        EcrireUsage(stderr);
         return 2;
     }
     try {

@@ -6,7 +6,8 @@ paquets=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbe
          qt6-base-dev fonts-liberation fonts-dejavu-core fonts-wine
          xvfb xauth imagemagick poppler-utils xdotool valgrind qt6-translations-l10n libxcb1-dev
          libcups2-dev cups cups-client cups-filters printer-driver-cups-pdf
-         pkgconf libopencv-dev libtesseract-dev tesseract-ocr-fra tesseract-ocr-eng fonts-urw-base35)
+         pkgconf libopencv-dev libtesseract-dev tesseract-ocr-fra tesseract-ocr-eng fonts-urw-base35
+         dpkg-dev appstream desktop-file-utils shared-mime-info)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

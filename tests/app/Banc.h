@@ -54,6 +54,7 @@ protected:
     TConteneur& Ouvrir(bool oublierBoites = true)
     {
         conteneur = std::make_unique<TConteneur>();
+        conteneur->GrilleDemandee = grilleDemandee;
         conteneur->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(conteneur.get()));
         // Shortcuts of the menu need the window to be the active one.
@@ -91,6 +92,8 @@ protected:
     static QString Texte(const TMemo* memo) { return DepuisCp1252(memo->Texte()); }
 
     QTemporaryDir dossier;
+    // The grid named on the command line of the next start.
+    std::string grilleDemandee;
     RepondeurScripte repondeur;
     AnnexesScriptees annexes;
     std::unique_ptr<TConteneur> conteneur;

@@ -418,6 +418,22 @@ TEST_F(Librairie, LaGrilleMemoriseeEstRechargeeAuDemarrage)
     EXPECT_EQ(c.Grilles->currentIndex(), -1);
 }
 
+// A double click on a grid file starts the program on that grid.
+TEST_F(Librairie, UneGrilleNommeeAuDemarrageRemplaceLaGrilleMemorisee)
+{
+    EcrireGrille(Grilles() / "animaux", Exemple("Animaux"));
+    Grille autre = Exemple("Autre");
+    autre.Cases = {"AUTR", "EXYZ"};
+    EcrireGrille(Grilles() / "autre", autre);
+    EcrireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", (Grilles() / "animaux.QVK").string());
+    grilleDemandee = (Grilles() / "autre.QVK").string();
+    TConteneur& c = Ouvrir(false);
+    EXPECT_TRUE(repondeur.Boites.empty()) << repondeur.Textes().join(" | ").toStdString();
+    EXPECT_EQ(c.Cases->Lignes(), autre.Cases);
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Autre"));
+    ASSERT_FALSE(c.Dessin.isNull());
+}
+
 TEST_F(Librairie, UneGrilleMemoriseeDisparueEstSignalee)
 {
     EcrireChaineProfil(Dossier() / "Lexivane 96.INI", "Grille", "Fichier", (Grilles() / "partie.QVK").string());

@@ -97,7 +97,7 @@ struct CasRecherche {
     const char* nom;
     const char* lettres;
     const char* mots;
-    bool sansDoublons;
+    bool toutesOccurrences;
     const char* resultat;  // what follows the "Enigme" line
 };
 
@@ -106,10 +106,16 @@ class LigneCommandeRecherches : public LigneCommandeTest, public ::testing::With
 TEST_P(LigneCommandeRecherches, SortieExacte)
 {
     const CasRecherche& cas = GetParam();
-    const Execution e = Resoudre(Grille(cas.lettres, cas.mots),
-                                 cas.sansDoublons ? QStringList{QStringLiteral("--sans-doublons")} : QStringList{});
-    EXPECT_EQ(e.statut, 0);
-    EXPECT_EQ(e.sortie, std::string("Grille : Anonyme.\nEnigme : Un mot, mais lequel ?\n") + cas.resultat);
+    // The option's old name is its synonym.
+    const QStringList noms = cas.toutesOccurrences
+        ? QStringList{QStringLiteral("--toutes-occurrences"), QStringLiteral("--sans-doublons")}
+        : QStringList{QString()};
+    for (const QString& nom : noms) {
+        const Execution e = Resoudre(Grille(cas.lettres, cas.mots), nom.isEmpty() ? QStringList{} : QStringList{nom});
+        EXPECT_EQ(e.statut, 0) << nom.toStdString();
+        EXPECT_EQ(e.sortie, std::string("Grille : Anonyme.\nEnigme : Un mot, mais lequel ?\n") + cas.resultat)
+            << nom.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, LigneCommandeRecherches, ::testing::Values(
@@ -308,7 +314,6 @@ TEST_F(LigneCommandeTest, MauvaisUsageDonneLeModeDEmploiEtStatut2)
     const QString g = QString::fromStdString(grille);
     for (const QStringList& arguments : {
              QStringList{"--resoudre"},
-             QStringList{"--resoudre", g, "--inconnue"},
              QStringList{"--resoudre", g, "--mots"},
              QStringList{"--resoudre", g, "--mots", "--sans-doublons"},
              QStringList{"--resoudre", g, "--image"},
@@ -316,7 +321,6 @@ TEST_F(LigneCommandeTest, MauvaisUsageDonneLeModeDEmploiEtStatut2)
              QStringList{"--resoudre", g, "--resoudre", g},
              QStringList{"--resoudre", g, g},
              QStringList{"--sans-doublons", "--resoudre"},
-             QStringList{"--inconnue"},
              QStringList{"--mots", g},
          }) {
         const Execution e = Executer(arguments);

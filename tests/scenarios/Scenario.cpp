@@ -7,6 +7,10 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <random>
 #include <iostream>
@@ -188,7 +192,24 @@ void Scenario::ReglerGrilleAuDemarrage(const QString& nomFichier)
 QProcess* Scenario::Lancer(const QString& programme, const QStringList& arguments)
 {
     auto* processus = new QProcess;
-    processus->setProcessEnvironment(EnvironnementAffichage(affichage_, execution_));
+    QProcessEnvironment environnement = EnvironnementAffichage(affichage_, execution_);
+    if (!Maison.isEmpty()) {
+        environnement.insert(QStringLiteral("HOME"), Maison);
+        environnement.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environnement.remove(QStringLiteral("XDG_DATA_HOME"));
+    }
+    processus->setProcessEnvironment(environnement);
+    if (Utilisateur && ::geteuid() == 0) {
+        const uid_t utilisateur = *Utilisateur;
+        for (const QString& dossier : {dossier_.path(), execution_})
+            ::chown(QFile::encodeName(dossier).constData(), utilisateur, utilisateur);
+        QFile::setPermissions(dossier_.path(), QFile::permissions(dossier_.path()) | QFile::ReadOther | QFile::ExeOther);
+        processus->setChildProcessModifier([utilisateur] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(utilisateur, utilisateur, utilisateur) != 0
+                || ::setresuid(utilisateur, utilisateur, utilisateur) != 0)
+                ::_exit(126);
+        });
+    }
     processus->setWorkingDirectory(dossier_.path());
     processus->setStandardOutputFile(dossier_.path() + QStringLiteral("/sortie.txt"));
     processus->setStandardErrorFile(dossier_.path() + QStringLiteral("/erreurs.txt"));
@@ -196,25 +217,24 @@ QProcess* Scenario::Lancer(const QString& programme, const QStringList& argument
     return processus;
 }
 
-void Scenario::Demarrer()
+void Scenario::Demarrer(const QStringList& arguments)
 {
-    const QString programme = DossierProgramme() + QStringLiteral("/lexivane96");
-    QStringList arguments;
+    const QString programme = Executable.isEmpty() ? DossierProgramme() + QStringLiteral("/lexivane96") : Executable;
     if (valgrind_)
         programme_.reset(Lancer(QStringLiteral("valgrind"),
-                                {QStringLiteral("--tool=memcheck"), QStringLiteral("--leak-check=no"),
-                                 QStringLiteral("--undef-value-errors=no"), QStringLiteral("--num-callers=40"),
-                                 QStringLiteral("--log-file=") + dossier_.path() + QStringLiteral("/valgrind.log"),
-                                 programme}));
+                                QStringList{QStringLiteral("--tool=memcheck"), QStringLiteral("--leak-check=no"),
+                                            QStringLiteral("--undef-value-errors=no"), QStringLiteral("--num-callers=40"),
+                                            QStringLiteral("--log-file=") + dossier_.path() + QStringLiteral("/valgrind.log"),
+                                            programme} + arguments));
     else
-        programme_.reset(Lancer(programme, {}));
+        programme_.reset(Lancer(programme, arguments));
     ASSERT_TRUE(programme_->waitForStarted(10000));
     ASSERT_FALSE(AttendreFenetre(QStringLiteral("A propos de...")).isEmpty()) << "pas de boîte A propos";
 }
 
-void Scenario::DemarrerJusquAuPrincipal()
+void Scenario::DemarrerJusquAuPrincipal(const QStringList& arguments)
 {
-    ASSERT_NO_FATAL_FAILURE(Demarrer());
+    ASSERT_NO_FATAL_FAILURE(Demarrer(arguments));
     ASSERT_NO_FATAL_FAILURE(FermerAPropos());
     ASSERT_FALSE(AttendreFenetre(TitrePrincipal).isEmpty()) << "pas de fenêtre principale";
 }

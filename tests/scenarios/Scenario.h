@@ -17,6 +17,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <sys/types.h>
 
 namespace lexivane::scenario {
 
@@ -34,10 +37,21 @@ protected:
     void ReglerGrilleAuDemarrage(const QString& nomFichier);
     QString DossierProgramme() const { return dossier_.path() + QStringLiteral("/programme"); }
     // Starts the program and waits for the start-up about box.
-    void Demarrer();
+    void Demarrer(const QStringList& arguments = {});
     // Starts the program, closes the about box with a click on its OK
     // button and waits for the main window.
-    void DemarrerJusquAuPrincipal();
+    void DemarrerJusquAuPrincipal(const QStringList& arguments = {});
+
+    // The scenario's own folder, and what Demarrer starts: the copy in
+    // DossierProgramme() unless a scenario installs one of its own.
+    QString Dossier() const { return dossier_.path(); }
+    QString Executable;
+    // When the tests run as root: the program runs as this user instead
+    // (the scenario's folder is opened to it).
+    std::optional<uid_t> Utilisateur;
+    // The program's HOME, without XDG_CONFIG_HOME and XDG_DATA_HOME: empty,
+    // the tests' own environment.
+    QString Maison;
     // Closes the about box with a click on its OK picture.
     void FermerAPropos();
     // Answers Yes to the quit question once it shows, and waits for the

@@ -1,0 +1,119 @@
+// The command line's manners, through the real executable: help and version
+// on standard output, an unknown option named, a reader that stops early.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/ExecutionProgramme.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace lexivane {
+namespace {
+
+using essai::Execution;
+using essai::ExecuterProgramme;
+
+TEST(Manieres, AideEtVersionSurLaSortieStandard)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const Execution e = ExecuterProgramme({QString::fromLatin1(option)});
+        EXPECT_EQ(e.statut, 0) << option;
+        EXPECT_EQ(e.erreurs, "") << option;
+        EXPECT_TRUE(e.sortie.starts_with("Usage : lexivane96 --resoudre FICHIER")) << e.sortie;
+        for (const char* ligne : {"--toutes-occurrences", "--fabriquer SORTIE", "--verifier GRILLE",
+                                  "lexivane96 [GRILLE.QVK]", "-V, --version", "Code de retour : 0"})
+            EXPECT_NE(e.sortie.find(ligne), std::string::npos) << option << " : " << ligne;
+    }
+    for (const char* option : {"--version", "-V"}) {
+        const Execution e = ExecuterProgramme({QString::fromLatin1(option)});
+        EXPECT_EQ(e.statut, 0) << option;
+        EXPECT_EQ(e.sortie, "Lexivane 96 1.03\n") << option;
+        EXPECT_EQ(e.erreurs, "") << option;
+    }
+}
+
+TEST(Manieres, UneOptionInconnueEstNommeeAvantLeModeDEmploi)
+{
+    const QString grille = QStringLiteral(LEXIVANE_SOURCE_DIR "/resources/GRILLES/ANIMAUX.QVK");
+    for (const QStringList& arguments : {
+             QStringList{"--foo"},
+             QStringList{"--resoudre", grille, "--foo"},
+             QStringList{"--fabriquer", "x.QVK", "--foo", "--mots", "m.txt"},
+             QStringList{"--verifier", grille, "--foo", "--help"},
+         }) {
+        const Execution e = ExecuterProgramme(arguments);
+        EXPECT_EQ(e.statut, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_TRUE(e.erreurs.starts_with("Option inconnue : --foo\nUsage : lexivane96 --resoudre FICHIER"))
+            << e.erreurs;
+    }
+    // A value is never taken for an option, whatever it looks like.
+    const Execution e = ExecuterProgramme({QStringLiteral("--resoudre"), grille, QStringLiteral("--mots"),
+                                           QStringLiteral("-h")});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreurs, "Ne peut ouvrir le fichier -h\n");
+}
+
+// Runs the program writing into a pipe whose reader has gone, with SIGPIPE
+// ignored as some parents leave it; its wait status and its messages.
+std::pair<int, std::string> SansLecteur(const std::vector<std::string>& arguments, const std::string& dossier)
+{
+    const std::string erreurs = dossier + "/erreurs.txt";
+    int tube[2];
+    EXPECT_EQ(::pipe(tube), 0);
+    ::close(tube[0]);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::signal(SIGPIPE, SIG_IGN);
+        ::dup2(tube[1], 1);
+        const int fd = ::open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 2);
+        std::vector<char*> argv{const_cast<char*>(LEXIVANE_BINARY_DIR "/lexivane96")};
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    std::ifstream f(erreurs, std::ios::binary);
+    return {statut, std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>())};
+}
+
+TEST(Manieres, UnLecteurQuiSArreteFinitLeProgrammeSansMessage)
+{
+    QTemporaryDir temporaire;
+    const std::string dossier = temporaire.path().toStdString();
+    const std::string grille = LEXIVANE_SOURCE_DIR "/resources/GRILLES/ANIMAUX.QVK";
+    for (const std::vector<std::string>& arguments : {
+             std::vector<std::string>{"--resoudre", grille},
+             std::vector<std::string>{"--resoudre", grille, "--pdf", dossier + "/s.pdf"},
+             std::vector<std::string>{"--resoudre", grille, "--vierge", "--pdf", dossier + "/v.pdf"},
+             std::vector<std::string>{"--resoudre", grille, "--image", dossier + "/s.png"},
+             std::vector<std::string>{"--verifier", grille},
+             std::vector<std::string>{"--help"},
+             std::vector<std::string>{"--version"},
+         }) {
+        const auto [statut, erreurs] = SansLecteur(arguments, dossier);
+        const std::string cas = arguments.back();
+        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGPIPE) << cas << " : statut " << statut;
+        EXPECT_EQ(erreurs, "") << cas;
+    }
+    // The exports were written whole all the same.
+    EXPECT_TRUE(std::filesystem::exists(dossier + "/s.pdf"));
+}
+
+} // namespace
+} // namespace lexivane
