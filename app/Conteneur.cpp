@@ -187,6 +187,8 @@ bool TConteneur::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == centralWidget() && evenement->type() == QEvent::Resize)
         PlacerZoneMDI();
+    if (TabulationSolution(objet, evenement))
+        return true;
     return QMainWindow::eventFilter(objet, evenement);
 }
 

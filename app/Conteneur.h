@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lexivane {
 
@@ -151,6 +152,7 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     void ConstruireBandeau();
@@ -159,6 +161,31 @@ private:
     void ConstruireMenu();
     void ConstruireOrdreTabulation();
     void NommerControles();
+
+    // The keyboard's way through the window (ConteneurClavier.cpp).
+    std::vector<QWidget*> OrdreBandeau() const;
+    QWidget* FocusSolution() const;
+    bool DansSolution(const QWidget* focus) const;
+    bool Tabuler(bool suivant);
+    void BasculerBandeauSolution();
+    void SuivreTabulationSolution();
+    bool TabulationSolution(QObject* objet, QEvent* evenement);
+    // Puts the keyboard back where the user had it once a search or a new
+    // solution window has taken it.
+    class GardeFocus {
+    public:
+        explicit GardeFocus(TConteneur& fenetre);
+        ~GardeFocus();
+        GardeFocus(const GardeFocus&) = delete;
+        GardeFocus& operator=(const GardeFocus&) = delete;
+        // Notes where the keyboard went when the commands were disabled.
+        void Pris();
+
+    private:
+        TConteneur& fenetre_;
+        QPointer<QWidget> avant_;
+        QPointer<QWidget> pris_;
+    };
     void PlacerZoneMDI();
 
     void FormCreate();
@@ -211,6 +238,8 @@ private:
     CadenceRecherche cadence_;
     bool bandeCadencee_ = false;
     bool dejaMontree_ = false;
+    // The band's control that Ctrl+Tab left for the solution window.
+    QPointer<QWidget> dernierDuBandeau_;
 };
 
 } // namespace lexivane

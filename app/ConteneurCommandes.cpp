@@ -55,11 +55,13 @@ void TConteneur::CreerDessinSiAucun()
 {
     if (!ClientMDI->subWindowList().isEmpty())
         return;
+    const GardeFocus garde(*this);
     Dessin = new TDessin;
     QMdiSubWindow* fenetre = ClientMDI->addSubWindow(Dessin, Qt::SubWindow | Qt::FramelessWindowHint);
     PoserCadre(Dessin, {.BordInt = BvNone, .TitreFonte = PoliceChicago(12, clBlack),
                         .GrandeIcone = false, .Motif = 64});
     fenetre->showMaximized();
+    SuivreTabulationSolution();
 }
 
 void TConteneur::SelectionMotsClick(QObject*)

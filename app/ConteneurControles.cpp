@@ -276,14 +276,6 @@ void TConteneur::NommerControles()
         bouton->setAccessibleName(bouton->toolTip());
 }
 
-void TConteneur::ConstruireOrdreTabulation()
-{
-    QWidget* const ordre[] = {Liste, Tout, Avertir, Gros, Grilles, Doublons, Cases, EffGrille,
-                              Enigme, TousMots, SelectionMots, EffListe, MotsRecherche, EffRech};
-    for (std::size_t i = 1; i < std::size(ordre); ++i)
-        setTabOrder(ordre[i - 1], ordre[i]);
-}
-
 void TConteneur::PlacerZoneMDI()
 {
     const QWidget* client = centralWidget();

@@ -40,10 +40,12 @@ void TConteneur::Traitement(QObject*)
     options.Doublons = Doublons->isChecked();
     options.Avertir = Avertir->isChecked();
 
+    GardeFocus garde(*this);
     rechercheEnCours_ = true;
     bandeCadencee_ = true;
     cadence_.Commencer();
     ActiverCommandes(false);
+    garde.Pris();
     const FinRecherche fin([this] {
         PeindreBande();
         bandeCadencee_ = false;

@@ -72,9 +72,8 @@ TDessin::TDessin(QWidget* parent) : QWidget(parent)
     // Outside the picture the window's own background shows: the frame's
     // pattern, painted on the window under the scrolled area.
     defilement_->viewport()->setAutoFillBackground(false);
-    // Reached by a click only: Tab cycles through the main window's band
-    // and leaves the solution window again.
-    defilement_->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab too: the arrow keys then scroll the picture.
+    defilement_->setFocusPolicy(Qt::StrongFocus);
     defilement_->horizontalScrollBar()->setSingleStep(PasDefilement);
     defilement_->verticalScrollBar()->setSingleStep(PasDefilement);
     auto* disposition = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QInputEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,8 @@ public:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
         const QEvent::Type type = evenement->type();
+        if (type == QEvent::MouseButtonPress)
+            return Appui(objet, evenement);
         if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate)
             return false;
         auto* widget = qobject_cast<QWidget*>(objet);
@@ -58,19 +61,46 @@ public:
 
 private:
     struct Retour {
-        QPointer<QWidget> modale;
+        QPointer<QWidget> montree;
         QPointer<QWidget> fenetre;
         QPointer<QWidget> controle;
     };
 
+    // A press in a window's client area brings the window to the front, as
+    // a window manager does and the window system alone does not; its frame
+    // does the same for presses on the frame.
+    bool Appui(QObject* objet, QEvent* evenement)
+    {
+        auto* widget = qobject_cast<QWidget*>(objet);
+        QWidget* fenetre = widget != nullptr ? widget->window() : nullptr;
+        if (fenetre == nullptr || !FenetreOrdinaire(fenetre) || QApplication::activePopupWidget() != nullptr)
+            return false;
+        const Fenetre* cadre = Fenetre::De(fenetre);
+        if (cadre == nullptr || cadre->Widget() != fenetre)
+            return false;
+        // The press goes on to each parent that leaves it: once is enough.
+        const quint64 instant = static_cast<QInputEvent*>(evenement)->timestamp();
+        if (fenetre == dernierAppui_ && instant == instantAppui_)
+            return false;
+        dernierAppui_ = fenetre;
+        instantAppui_ = instant;
+        fenetre->raise();
+        if (QApplication::activeWindow() != fenetre)
+            fenetre->activateWindow();
+        Planifier();
+        return false;
+    }
+
     void Montree(QWidget* widget)
     {
-        if (widget->isModal()) {
-            QWidget* active = QApplication::activeWindow();
-            if (active == nullptr || active == widget)
-                active = FormePrincipale();
+        // Any window that takes the keyboard gives it back when it goes: a
+        // modal box always, another window when it still held it.
+        QWidget* active = QApplication::activeWindow();
+        if (active == nullptr || active == widget)
+            active = FormePrincipale();
+        std::erase_if(retours_, [widget](const Retour& r) { return r.montree == nullptr || r.montree == widget; });
+        if (active != widget)
             retours_.push_back({widget, active, active != nullptr ? active->focusWidget() : nullptr});
-        }
         // Once mapped: the window system ignores focus given to a window
         // it has not shown yet.
         QTimer::singleShot(0, widget, [widget] { Activer(widget, nullptr); });
@@ -79,11 +109,15 @@ private:
     void Cachee(QWidget* widget)
     {
         for (auto retour = retours_.rbegin(); retour != retours_.rend(); ++retour) {
-            if (retour->modale != widget)
+            if (retour->montree != widget)
                 continue;
             const Retour r = *retour;
             retours_.erase(std::next(retour).base());
-            QTimer::singleShot(0, this, [r] { Activer(r.fenetre, r.controle); });
+            QWidget* active = QApplication::activeWindow();
+            if (widget->isModal() || active == nullptr || active == widget)
+                QTimer::singleShot(0, this, [r] {
+                    Activer(r.fenetre != nullptr ? r.fenetre.data() : FormePrincipale(), r.controle);
+                });
             return;
         }
     }
@@ -101,6 +135,8 @@ private:
 
     std::vector<Retour> retours_;
     bool planifie_ = false;
+    QPointer<QWidget> dernierAppui_;
+    quint64 instantAppui_ = 0;
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // Stacking and keyboard focus kept by the window layer itself. Without a
-// window manager nothing keeps a top-most window above the others, gives
-// the keyboard to a window that appears, or gives it back to the window a
-// modal box came from (X focus falls to the root window and keys are lost).
+// window manager nothing keeps a top-most window above the others, brings a
+// window clicked in its client area to the front, gives the keyboard to a
+// window that appears, or gives it back to the window a box or another
+// window came from when it goes (X focus falls to the root window and keys
+// are lost).
 // With a window manager these steps only repeat what it does.
 namespace lexivane {
 

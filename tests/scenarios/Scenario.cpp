@@ -383,6 +383,19 @@ QImage Scenario::Capture()
     return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
+QImage Scenario::CaptureStable()
+{
+    QImage precedente = Capture();
+    QImage courante;
+    Attendre([&] {
+        courante = Capture();
+        const bool stable = courante == precedente;
+        precedente = courante;
+        return stable;
+    });
+    return courante;
+}
+
 void Scenario::Garder(const QImage& image, const QString& nom) const
 {
     const QString dossier = Source + QStringLiteral("/captures-scenarios");

@@ -81,6 +81,8 @@ protected:
     void Touches(const QString& touches);
 
     QImage Capture();
+    // A screenshot once two in a row agree: what was asked is painted.
+    QImage CaptureStable();
     // Saves a screenshot in the build tree for a person to look at.
     void Garder(const QImage& image, const QString& nom) const;
 

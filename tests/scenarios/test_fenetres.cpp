@@ -1,6 +1,8 @@
 // Stacking and keyboard focus with no window manager: a top-most main
-// window stays above the help window opened with F1, and the keyboard comes
-// back to the main window when a message box closes.
+// window stays above the help window opened with F1, a click in the main
+// window's client area brings it above the help window, and the keyboard
+// comes back to the main window when a message box or the help window
+// closes.
 #include "Scenario.h"
 
 namespace lexivane::scenario {
@@ -52,6 +54,53 @@ TEST_F(Fenetres, LaFeuilleToujoursVisibleResteSurLAide)
     QImage activee;
     Attendre([&] { return Pareilles(avant, activee = Capture(), SousAide); });
     EXPECT_TRUE(Pareilles(avant, activee, SousAide)) << "l'aide activée passe devant";
+}
+
+TEST_F(Fenetres, UnClicDansLaFenetreLaRameneDevantLAide)
+{
+    ReglerGrilleAuDemarrage(GrilleFournie);
+    ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
+    ASSERT_TRUE(AttendreClavier(TitrePrincipal));
+    const QImage avant = CaptureStable();
+    Touches(QStringLiteral("F1"));
+    const QString aide = AttendreFenetre(QStringLiteral("Aide de Lexivane 96"));
+    ASSERT_FALSE(aide.isEmpty()) << "pas de fenêtre d'aide";
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("Aide de Lexivane 96")));
+    ASSERT_TRUE(Attendre([&] { return !Pareilles(avant, Capture(), SousAide); })) << "l'aide ne couvre pas la fenêtre";
+
+    // Left of the help window, on the solution window's picture.
+    Cliquer(QPoint(60, 300));
+    ASSERT_TRUE(AttendreClavier(TitrePrincipal)) << "le clic n'active pas la fenêtre principale";
+    QImage devant;
+    Attendre([&] { return Pareilles(avant, devant = Capture(), SousAide); });
+    Garder(devant, QStringLiteral("principale-devant-l-aide"));
+    EXPECT_TRUE(Pareilles(avant, devant, SousAide)) << "la fenêtre principale reste sous l'aide";
+}
+
+TEST_F(Fenetres, LeClavierRevientQuandLAideSeFerme)
+{
+    ReglerGrilleAuDemarrage(GrilleFournie);
+    ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
+    const QString titreAide = QStringLiteral("Aide de Lexivane 96");
+    // Closed with its close box, then from the keyboard.
+    for (const bool caseFermeture : {true, false}) {
+        SCOPED_TRACE(caseFermeture ? "case de fermeture" : "Echap");
+        ASSERT_TRUE(AttendreClavier(TitrePrincipal));
+        Touches(QStringLiteral("F1"));
+        const QString aide = AttendreFenetre(titreAide);
+        ASSERT_FALSE(aide.isEmpty()) << "pas de fenêtre d'aide";
+        ASSERT_TRUE(AttendreClavier(titreAide));
+        if (caseFermeture) {
+            const QRect bornes = Geometrie(aide);
+            Cliquer(QPoint(bornes.right() - 12, bornes.top() + 12));
+        } else {
+            Touches(QStringLiteral("Escape"));
+        }
+        ASSERT_TRUE(AttendreDisparition(titreAide)) << "l'aide reste ouverte";
+        EXPECT_TRUE(AttendreClavier(TitrePrincipal)) << "le clavier ne revient pas à la fenêtre principale";
+    }
+    Touches(QStringLiteral("ctrl+q"));
+    EXPECT_FALSE(AttendreFenetre(QStringLiteral("Lexivane 96")).isEmpty()) << "Ctrl+Q perdu après l'aide";
 }
 
 TEST_F(Fenetres, LeClavierRevientApresUneBoite)
