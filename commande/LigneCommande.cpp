@@ -5,6 +5,7 @@
 
 #include "commande/ExportSolution.h"
 #include "commande/LigneCommandeFabrique.h"
+#include "commande/LigneCommandeImport.h"
 #include "commande/OptionsConnues.h"
 #include "engine/Erreur.h"
 #include "engine/Identite.h"
@@ -241,6 +242,8 @@ int LigneCommande(int argc, char** argv)
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (const std::optional<int> statut = LigneCommandeFabrique(argc, argv))
+        return *statut;
+    if (const std::optional<int> statut = LigneCommandeImport(argc, argv))
         return *statut;
     const std::optional<Arguments> arguments = Analyser(argc, argv);
     if (!arguments) {

@@ -2,6 +2,7 @@
 
 #include "commande/LigneCommande.h"
 #include "commande/LigneCommandeFabrique.h"
+#include "commande/LigneCommandeImport.h"
 
 #include <algorithm>
 #include <iterator>
@@ -52,6 +53,7 @@ void EcrireUsage(std::FILE* flux)
 {
     std::fputs(UsageResoudre, flux);
     std::fputs(UsageFabrique, flux);
+    std::fputs(UsageImport, flux);
     std::fputs(UsageGeneral, flux);
 }
 

@@ -39,6 +39,8 @@ inline constexpr OptionConnue OptionsConnues[] = {
     {"--graine", ValeurOption::Requise},
     {"--nom", ValeurOption::Requise},
     {"--verifier", ValeurOption::Requise},
+    {"--importer", ValeurOption::Requise},
+    {"--sortie", ValeurOption::Requise},
     {"--help", ValeurOption::Aucune},
     {"-h", ValeurOption::Aucune},
     {"--version", ValeurOption::Aucune},

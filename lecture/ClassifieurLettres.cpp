@@ -9,22 +9,48 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace lexivane {
 
 namespace {
 
-constexpr int CoteTraits = 24;
-constexpr int CoteDessin = 20;
+constexpr int CoteCorps = 24;
+constexpr int CoteAccent = 12;
 
-const char* const Faces[] = {"DejaVu Sans",    "DejaVu Serif",   "DejaVu Sans Mono", "Liberation Sans",
-                             "Liberation Serif", "Liberation Mono", "Nimbus Sans",    "Nimbus Roman",
-                             "Nimbus Mono PS", "Nimbus Sans Narrow"};
+// The faces of Debian's fonts-dejavu-core, fonts-liberation and
+// fonts-urw-base35: the sans, serif, slab, geometric and typewriter shapes
+// that most printed puzzles use.
+const char* const Faces[] = {"DejaVu Sans",      "DejaVu Serif",   "DejaVu Sans Mono", "Liberation Sans",
+                             "Liberation Serif", "Liberation Mono", "Nimbus Sans",     "Nimbus Roman",
+                             "Nimbus Mono PS",   "Nimbus Sans Narrow", "URW Gothic",   "URW Bookman",
+                             "C059",             "P052"};
+
+// The bodies: A to Z, the C with its cedilla and the ligature.
+constexpr std::string_view Bases = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC7\x8C";
+enum Accent { Aucun, Aigu, Grave, Circonflexe, Trema, NombreAccents };
+
+struct Compose {
+    char lettre;
+    char base;
+    Accent accent;
+};
+constexpr std::array<Compose, 11> Composes = {{{'\xC9', 'E', Aigu},
+                                               {'\xC8', 'E', Grave},
+                                               {'\xCA', 'E', Circonflexe},
+                                               {'\xCB', 'E', Trema},
+                                               {'\xC0', 'A', Grave},
+                                               {'\xC2', 'A', Circonflexe},
+                                               {'\xCE', 'I', Circonflexe},
+                                               {'\xCF', 'I', Trema},
+                                               {'\xD4', 'O', Circonflexe},
+                                               {'\xDB', 'U', Circonflexe},
+                                               {'\xD9', 'U', Grave}}};
 
 // The ink of one letter drawn large in one face, cut to its bounds.
 cv::Mat Dessiner(char lettre, const char* face, bool gras)
 {
-    QImage image(128, 128, QImage::Format_Grayscale8);
+    QImage image(160, 160, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     {
         QPainter peintre(&image);
@@ -42,17 +68,78 @@ cv::Mat Dessiner(char lettre, const char* face, bool gras)
     return bornes.empty() ? cv::Mat() : encre(bornes).clone();
 }
 
+cv::Mat Rogner(const cv::Mat& encre)
+{
+    const cv::Rect bornes = cv::boundingRect(encre);
+    return bornes.empty() ? cv::Mat() : encre(bornes).clone();
+}
+
+// The best score of each class, and the classes from best to worst.
+std::vector<double> Scores(const std::vector<cv::Mat>& modeles, const std::vector<int>& classes, int nombre,
+                           const cv::Mat& traits)
+{
+    std::vector<double> meilleurs(size_t(nombre), -1);
+    const float* t = traits.ptr<float>();
+    for (size_t k = 0; k < modeles.size(); ++k) {
+        const float* m = modeles[k].ptr<float>();
+        float produit = 0;
+        for (int i = 0; i < traits.cols; ++i)
+            produit += t[i] * m[i];
+        meilleurs[size_t(classes[k])] = std::max(meilleurs[size_t(classes[k])], double(produit));
+    }
+    return meilleurs;
+}
+
 } // namespace
 
-cv::Mat Traits(const cv::Mat& encre)
+Parties Decouper(const cv::Mat& encre)
 {
-    const double echelle = double(CoteDessin) / std::max(encre.cols, encre.rows);
+    // Four-connected, so an accent that a blur joins to its letter by a
+    // corner still stands apart.
+    cv::Mat etiquettes, stats, centres;
+    const int n = cv::connectedComponentsWithStats(encre, etiquettes, stats, centres, 4, CV_32S);
+    if (n < 2)
+        return {encre.clone(), {}};
+    int principal = 1;
+    for (int i = 2; i < n; ++i)
+        if (stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(principal, cv::CC_STAT_AREA))
+            principal = i;
+    int haut = stats.at<int>(principal, cv::CC_STAT_TOP);
+    // Joined by more than a corner, the accent still hangs on the letter by
+    // a row or two of a pixel or two, in the top third.
+    const int hauteur = stats.at<int>(principal, cv::CC_STAT_HEIGHT);
+    const cv::Mat corpsSeul = etiquettes == principal;
+    // The letter's own top widens row by row (the apex of an A); under an
+    // accent it starts at once, at least three times as wide as the link.
+    for (int y = haut + 1; y < haut + hauteur / 3; ++y) {
+        const int lien = cv::countNonZero(corpsSeul.row(y));
+        const int dessous = cv::countNonZero(corpsSeul.row(y + 1));
+        if (lien <= std::max(2, stats.at<int>(principal, cv::CC_STAT_WIDTH) / 12) && dessous >= std::max(4, 3 * lien)) {
+            haut = y + 1;
+            break;
+        }
+    }
+    cv::Mat corps = cv::Mat::zeros(encre.size(), CV_8U), accent = cv::Mat::zeros(encre.size(), CV_8U);
+    for (int i = 1; i < n; ++i) {
+        const double milieu = stats.at<int>(i, cv::CC_STAT_TOP) + stats.at<int>(i, cv::CC_STAT_HEIGHT) / 2.0;
+        if (i == principal) {
+            corps.rowRange(haut, encre.rows).setTo(255, corpsSeul.rowRange(haut, encre.rows));
+            accent.rowRange(0, haut).setTo(255, corpsSeul.rowRange(0, haut));
+        } else
+            (milieu < haut ? accent : corps).setTo(255, etiquettes == i);
+    }
+    return {Rogner(corps), Rogner(accent)};
+}
+
+cv::Mat Traits(const cv::Mat& encre, int cote)
+{
+    const double echelle = (cote - 4.0) / std::max(encre.cols, encre.rows);
     const int l = std::max(1, int(std::lround(encre.cols * echelle)));
     const int h = std::max(1, int(std::lround(encre.rows * echelle)));
     cv::Mat reduit;
     cv::resize(encre, reduit, cv::Size(l, h), 0, 0, cv::INTER_AREA);
-    cv::Mat carre = cv::Mat::zeros(CoteTraits, CoteTraits, CV_32F);
-    reduit.convertTo(carre(cv::Rect((CoteTraits - l) / 2, (CoteTraits - h) / 2, l, h)), CV_32F, 1.0 / 255);
+    cv::Mat carre = cv::Mat::zeros(cote, cote, CV_32F);
+    reduit.convertTo(carre(cv::Rect((cote - l) / 2, (cote - h) / 2, l, h)), CV_32F, 1.0 / 255);
     cv::GaussianBlur(carre, carre, cv::Size(5, 5), 1.0);
     carre -= cv::mean(carre)[0];
     const double norme = cv::norm(carre);
@@ -63,13 +150,20 @@ cv::Mat Traits(const cv::Mat& encre)
 
 ClassifieurLettres::ClassifieurLettres()
 {
-    for (int classe = 0; classe < int(LettresLisibles.size()); ++classe)
-        for (const char* face : Faces)
-            for (const bool gras : {false, true}) {
-                const cv::Mat encre = Dessiner(LettresLisibles[classe], face, gras);
+    for (const char* face : Faces)
+        for (const bool gras : {false, true}) {
+            for (int classe = 0; classe < int(Bases.size()); ++classe) {
+                const cv::Mat encre = Dessiner(Bases[size_t(classe)], face, gras);
                 if (!encre.empty())
-                    modeles_.push_back({classe, Traits(encre)});
+                    corps_.push_back({classe, Traits(Decouper(encre).corps, CoteCorps)});
             }
+            for (const Compose& compose : Composes) {
+                const cv::Mat encre = Dessiner(compose.lettre, face, gras);
+                const Parties parties = encre.empty() ? Parties{} : Decouper(encre);
+                if (!parties.accent.empty())
+                    accents_.push_back({int(compose.accent), Traits(parties.accent, CoteAccent)});
+            }
+        }
 }
 
 const ClassifieurLettres& ClassifieurLettres::Commun()
@@ -80,26 +174,40 @@ const ClassifieurLettres& ClassifieurLettres::Commun()
 
 Choix ClassifieurLettres::Classer(const cv::Mat& encre) const
 {
-    const cv::Mat traits = Traits(encre);
-    std::vector<double> meilleurs(LettresLisibles.size(), -1);
-    const float* t = traits.ptr<float>();
-    for (const Modele& modele : modeles_) {
-        const float* m = modele.traits.ptr<float>();
-        float produit = 0;
-        for (int k = 0; k < traits.cols; ++k)
-            produit += t[k] * m[k];
-        meilleurs[modele.classe] = std::max(meilleurs[modele.classe], double(produit));
+    const auto scores = [](const std::vector<Modele>& modeles, int nombre, const cv::Mat& traits) {
+        std::vector<cv::Mat> m;
+        std::vector<int> c;
+        for (const Modele& modele : modeles) {
+            m.push_back(modele.traits);
+            c.push_back(modele.classe);
+        }
+        return Scores(m, c, nombre, traits);
+    };
+    const Parties parties = Decouper(encre);
+    const std::vector<double> corps = scores(corps_, int(Bases.size()), Traits(parties.corps, CoteCorps));
+    std::vector<double> accent(NombreAccents, -1);
+    if (parties.accent.empty())
+        accent[Aucun] = 1;
+    else
+        accent = scores(accents_, NombreAccents, Traits(parties.accent, CoteAccent));
+
+    // Every readable letter scored: its body's likeness, with its accent's
+    // when it has one; an accent seen where the letter has none, or missing
+    // where it should be, costs.
+    constexpr double Absent = 0.35;
+    std::vector<std::pair<double, char>> lettres;
+    for (size_t b = 0; b < Bases.size(); ++b)
+        lettres.emplace_back(corps[b] - (parties.accent.empty() ? 0 : Absent), Bases[b]);
+    for (const Compose& compose : Composes) {
+        const double s = corps[Bases.find(compose.base)];
+        lettres.emplace_back(parties.accent.empty() ? s - Absent : (s + accent[compose.accent]) / 2, compose.lettre);
     }
-    std::vector<int> ordre(meilleurs.size());
-    for (int k = 0; k < int(ordre.size()); ++k)
-        ordre[k] = k;
-    std::partial_sort(ordre.begin(), ordre.begin() + 2, ordre.end(),
-                      [&](int a, int b) { return meilleurs[a] > meilleurs[b]; });
-    const double premier = meilleurs[ordre[0]], second = meilleurs[ordre[1]];
+    std::partial_sort(lettres.begin(), lettres.begin() + 2, lettres.end(), std::greater<>());
+    const double premier = lettres[0].first, second = lettres[1].first;
     // Sure when the letter is both like its model and unlike any other.
     const double ecart = std::clamp((premier - second) / 0.12, 0.0, 1.0);
     const double ressemblance = std::clamp((premier - 0.5) / 0.3, 0.0, 1.0);
-    return {LettresLisibles[ordre[0]], LettresLisibles[ordre[1]], float(ecart * ressemblance)};
+    return {lettres[0].second, lettres[1].second, float(ecart * ressemblance)};
 }
 
 } // namespace lexivane

@@ -1,9 +1,10 @@
 #pragma once
 // Reading one letter: the cell's ink, scaled into a small square, is compared
 // with the capitals drawn in the common typefaces of Debian (the program's
-// own and those of other makers), plain and bold. A cell is read alone, so
-// a ruled grid, a condensed face or an accent the OCR engine would drop
-// cannot throw its neighbours off.
+// own and those of other makers), plain and bold. The body of the letter and
+// its accent are compared apart: an accent is a few pixels of a cell, too
+// few to tell É from È when the letter is compared whole. A cell is read
+// alone, so a ruled grid or a condensed face cannot throw its neighbours off.
 #include <opencv2/core.hpp>
 
 #include <string_view>
@@ -22,6 +23,14 @@ struct Choix {
     float confiance = 0;
 };
 
+// A letter's ink split into its body (a cedilla included) and what stands
+// above it, the accent; `accent` is empty when there is none.
+struct Parties {
+    cv::Mat corps;
+    cv::Mat accent;
+};
+Parties Decouper(const cv::Mat& encre);
+
 class ClassifieurLettres final {
 public:
     // The models are drawn on first use; needs a Qt Gui application.
@@ -37,11 +46,12 @@ private:
         int classe;
         cv::Mat traits;
     };
-    std::vector<Modele> modeles_;
+    std::vector<Modele> corps_;
+    std::vector<Modele> accents_;
 };
 
-// The features compared: the ink fitted into a square, its proportions kept,
-// softened, with mean 0 and norm 1 (a row of floats).
-cv::Mat Traits(const cv::Mat& encre);
+// The features compared: the ink fitted into a square of `cote` pixels, its
+// proportions kept, softened, with mean 0 and norm 1 (a row of floats).
+cv::Mat Traits(const cv::Mat& encre, int cote);
 
 } // namespace lexivane

@@ -21,7 +21,7 @@ cv::Mat EncreCase(const cv::Mat& cellule, int marge)
         return {};
     cv::Mat lisse, binaire;
     cv::GaussianBlur(cellule, lisse, cv::Size(3, 3), 0);
-    cv::threshold(lisse, binaire, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
+    const double seuil = cv::threshold(lisse, binaire, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
 
     cv::Mat etiquettes, stats, centres;
     const int n = cv::connectedComponentsWithStats(binaire, etiquettes, stats, centres, 8, CV_32S);
@@ -57,14 +57,23 @@ cv::Mat EncreCase(const cv::Mat& cellule, int marge)
         // Accents, cedillas and the broken strokes of a faint letter stand
         // over, under or in the letter's own span, inside the cell.
         const bool dessus = b.x < corps.x + corps.width + marge / 2 && b.x + b.width > corps.x - marge / 2;
+        // The dots of a diaeresis are the smallest marks kept: above the
+        // letter a quarter of the size of any other part.
+        const int aire = b.y + b.height <= corps.y + 1 ? std::max(3, aireMin / 4) : aireMin;
         if (i != principal
-            && (estTrait(b) || !dessus || stats.at<int>(i, cv::CC_STAT_AREA) < aireMin
+            && (estTrait(b) || !dessus || stats.at<int>(i, cv::CC_STAT_AREA) < aire
                 || (b & interieur).area() < b.area() / 2))
             continue;
         garde.setTo(255, etiquettes == i);
         tout |= b;
     }
-    return garde(tout).clone();
+    // Blur joins an accent to its letter at the threshold that best finds
+    // the ink; halfway from there to the ink's own darkness they part.
+    const double encreMoyenne = cv::mean(lisse, garde)[0];
+    cv::Mat stricte = (lisse < (seuil + encreMoyenne) / 2) & garde;
+    if (cv::countNonZero(stricte(tout)) * 3 < cv::countNonZero(garde(tout)))
+        return garde(tout).clone();
+    return stricte(tout).clone();
 }
 
 std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)

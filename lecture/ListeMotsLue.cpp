@@ -18,11 +18,14 @@ namespace lexivane {
 
 namespace {
 
-// Pixels per cell of the straightened page: the list's letters are usually
-// a third to a half of a grid cell high, and the engine reads best at 20 to
-// 40 pixels a capital.
-constexpr double PixelsParCase = 64;
-constexpr int CotePageMaximal = 5000;
+// The straightened page keeps about the picture's own resolution, a little
+// more for a small print: the list's letters are usually a third to a half
+// of a grid cell high, and the engine reads best at 20 to 40 pixels a
+// capital.
+constexpr double AgrandissementPage = 1.5;
+constexpr double PixelsParCaseMinimum = 40;
+constexpr double PixelsParCaseMaximum = 120;
+constexpr int CotePageMaximal = 6000;
 
 cv::Point2d Appliquer(const cv::Matx33d& h, cv::Point2d p)
 {
@@ -31,9 +34,9 @@ cv::Point2d Appliquer(const cv::Matx33d& h, cv::Point2d p)
 }
 
 // The page with the grid's plane made square to the view, the grid blanked.
-cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis)
+cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixelsParCase)
 {
-    const cv::Matx33d echelle(PixelsParCase, 0, 0, 0, PixelsParCase, 0, 0, 0, 1);
+    const cv::Matx33d echelle(pixelsParCase, 0, 0, 0, pixelsParCase, 0, 0, 0, 1);
     cv::Matx33d versDroite = echelle * treillis.versPage.inv();
     std::vector<cv::Point2d> coins;
     for (const cv::Point2d p : {cv::Point2d(0, 0), cv::Point2d(gris.cols, 0), cv::Point2d(gris.cols, gris.rows),
@@ -45,7 +48,7 @@ cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis)
     }
     // A page far from square to the grid (a grid seen almost edge on) would
     // spread without end: the page is cut to a bounded size around the grid.
-    const double cx = (treillis.colonnes - 1) * PixelsParCase / 2, cy = (treillis.lignes - 1) * PixelsParCase / 2;
+    const double cx = (treillis.colonnes - 1) * pixelsParCase / 2, cy = (treillis.lignes - 1) * pixelsParCase / 2;
     x0 = std::max(x0, cx - CotePageMaximal / 2.0), x1 = std::min(x1, cx + CotePageMaximal / 2.0);
     y0 = std::max(y0, cy - CotePageMaximal / 2.0), y1 = std::min(y1, cy + CotePageMaximal / 2.0);
     if (x1 - x0 < 1 || y1 - y0 < 1)
@@ -55,17 +58,53 @@ cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis)
     cv::Mat droite;
     cv::warpPerspective(gris, droite, versDroite, cv::Size(int(x1 - x0), int(y1 - y0)), cv::INTER_LINEAR,
                         cv::BORDER_CONSTANT, cv::Scalar(255));
-    const double marge = 0.6 * PixelsParCase;
-    const cv::Rect grille(int(-x0 - marge), int(-y0 - marge),
-                          int((treillis.colonnes - 1) * PixelsParCase + 2 * marge),
-                          int((treillis.lignes - 1) * PixelsParCase + 2 * marge));
-    droite(grille & cv::Rect(0, 0, droite.cols, droite.rows)).setTo(255);
-    return droite;
+    // Only what is shaped like print goes to the engine, black on white:
+    // the table or floor around the sheet, its edges, shadows, rules and
+    // grain would look like pictures to its layout analysis.
+    cv::Mat lisse, encre;
+    cv::medianBlur(droite, lisse, 3);
+    cv::adaptiveThreshold(lisse, encre, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, 51, 15);
+    // The list stands beside or below the grid: the grid itself, and the
+    // title and instructions above it, are left out.
+    const double marge = 0.6 * pixelsParCase;
+    const cv::Rect grille(int(-x0 - marge), 0, int((treillis.colonnes - 1) * pixelsParCase + 2 * marge),
+                          int(-y0 + (treillis.lignes - 1) * pixelsParCase + marge));
+    encre(grille & cv::Rect(0, 0, encre.cols, encre.rows)).setTo(0);
+    encre(cv::Rect(0, 0, encre.cols, std::clamp(int(-y0 - marge), 0, encre.rows))).setTo(0);
+    cv::Mat etiquettes, stats, centres;
+    const int n = cv::connectedComponentsWithStats(encre, etiquettes, stats, centres, 8, CV_32S);
+    std::vector<uchar> imprime(size_t(n), 0);
+    for (int i = 1; i < n; ++i) {
+        const int l = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
+        const int aire = stats.at<int>(i, cv::CC_STAT_AREA);
+        imprime[size_t(i)] = l <= 6 * pixelsParCase && h <= 1.2 * pixelsParCase && aire >= 12 && aire * 12 >= l * h;
+    }
+    cv::Mat net(encre.size(), CV_8U, cv::Scalar(255));
+    cv::Rect bornes;
+    for (int i = 1; i < n; ++i)
+        if (imprime[size_t(i)])
+            bornes |= cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                               stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+    for (int y = 0; y < net.rows; ++y) {
+        const int* e = etiquettes.ptr<int>(y);
+        uchar* p = net.ptr<uchar>(y);
+        for (int x = 0; x < net.cols; ++x)
+            if (imprime[size_t(e[x])])
+                p[x] = 0;
+    }
+    // Cut to the print with a margin: less for the engine to look through.
+    if (bornes.empty())
+        return {};
+    const int bord = int(pixelsParCase / 2);
+    bornes = cv::Rect(bornes.x - bord, bornes.y - bord, bornes.width + 2 * bord, bornes.height + 2 * bord)
+             & cv::Rect(0, 0, net.cols, net.rows);
+    return net(bornes).clone();
 }
 
 std::optional<std::string> Capitales(const char* utf8)
 {
-    QString mot = QString::fromUtf8(utf8).trimmed();
+    // The engine's dictionary sometimes makes a capital I or L small.
+    QString mot = QString::fromUtf8(utf8).trimmed().toUpper();
     while (!mot.isEmpty() && !mot.back().isLetter())
         mot.chop(1);
     while (!mot.isEmpty() && !mot.front().isLetter())
@@ -91,62 +130,57 @@ std::optional<std::string> Corrige(const std::vector<std::string>& rangees, std:
             return lie;
         ++p;
     }
+    // One letter misread, dropped or added: kept when a single word of the
+    // grid answers, so that a short word cannot match by chance.
     std::optional<std::string> trouve;
-    for (size_t i = 0; i < mot.size(); ++i)
-        for (const char c : LettresLisibles) {
-            if (c == mot[i])
-                continue;
-            std::string essai = mot;
-            essai[i] = c;
-            if (DansLaGrille(rangees, essai)) {
-                if (trouve && *trouve != essai)
-                    return std::nullopt;
-                trouve = essai;
-            }
+    bool ambigu = false;
+    const auto essayer = [&](const std::string& essai) {
+        if (essai != mot && DansLaGrille(rangees, essai)) {
+            ambigu = ambigu || (trouve && *trouve != essai);
+            trouve = essai;
         }
+    };
+    for (size_t i = 0; i <= mot.size(); ++i) {
+        for (const char c : LettresLisibles) {
+            if (i < mot.size()) {
+                std::string change = mot;
+                change[i] = c;
+                essayer(change);
+            }
+            if (mot.size() >= 3)
+                essayer(mot.substr(0, i) + c + mot.substr(i));
+        }
+        if (i < mot.size() && mot.size() >= 4)
+            essayer(mot.substr(0, i) + mot.substr(i + 1));
+    }
+    if (ambigu)
+        return std::nullopt;
     return trouve;
 }
 
-struct MotPlace {
-    std::string mot;
-    int gauche = 0;
-    int haut = 0;
-};
-
-// A list set in columns is read down each column, left column first; the
-// engine reads lines across the page. Words in lines of running text keep
-// the engine's order.
-std::vector<std::string> DansLOrdre(std::vector<MotPlace> places)
+// The print cut into the columns of a list set in columns: runs of ink
+// across the page parted by a gap wider than most of a cell, which no space
+// between words is.
+std::vector<cv::Mat> Colonnes(const cv::Mat& page, double pixelsParCase)
 {
-    const int tolerance = int(PixelsParCase / 2);
-    std::vector<int> colonnes;  // the left edge of each column
-    std::vector<int> colonne(places.size());
-    std::vector<int> effectifs;
-    for (size_t k = 0; k < places.size(); ++k) {
-        size_t c = 0;
-        while (c < colonnes.size() && std::abs(colonnes[c] - places[k].gauche) > tolerance)
-            ++c;
-        if (c == colonnes.size()) {
-            colonnes.push_back(places[k].gauche);
-            effectifs.push_back(0);
+    cv::Mat encre;
+    cv::reduce(page < 128, encre, 0, cv::REDUCE_MAX);
+    const int ecart = int(0.8 * pixelsParCase), bord = int(pixelsParCase / 3);
+    std::vector<cv::Mat> colonnes;
+    int debut = -1, dernier = -1;
+    for (int x = 0; x <= encre.cols; ++x) {
+        const bool noir = x < encre.cols && encre.at<uchar>(0, x) != 0;
+        if (noir) {
+            if (debut < 0)
+                debut = x;
+            dernier = x;
+        } else if (debut >= 0 && (x == encre.cols || x - dernier > ecart)) {
+            const int g = std::max(0, debut - bord), d = std::min(page.cols, dernier + 1 + bord);
+            colonnes.push_back(page.colRange(g, d).clone());
+            debut = -1;
         }
-        colonne[k] = int(c);
-        ++effectifs[c];
     }
-    const bool enColonnes = std::all_of(effectifs.begin(), effectifs.end(), [](int n) { return n >= 2; });
-    std::vector<size_t> ordre(places.size());
-    for (size_t k = 0; k < ordre.size(); ++k)
-        ordre[k] = k;
-    if (enColonnes)
-        std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
-            if (colonnes[size_t(colonne[a])] != colonnes[size_t(colonne[b])])
-                return colonnes[size_t(colonne[a])] < colonnes[size_t(colonne[b])];
-            return places[a].haut < places[b].haut;
-        });
-    std::vector<std::string> mots;
-    for (const size_t k : ordre)
-        mots.push_back(std::move(places[k].mot));
-    return mots;
+    return colonnes;
 }
 
 } // namespace
@@ -182,32 +216,39 @@ bool DansLaGrille(const std::vector<std::string>& rangees, const std::string& mo
 std::vector<std::string> LireListeMots(const cv::Mat& gris, const Treillis& treillis,
                                        const std::vector<std::string>& rangees)
 {
-    const cv::Mat page = PageRedressee(gris, treillis);
+    const cv::Point2d centre((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
+    const double pas = cv::norm(Appliquer(treillis.versPage, centre + cv::Point2d(1, 0)) - Appliquer(treillis.versPage, centre));
+    const double pixelsParCase = std::clamp(pas * AgrandissementPage, PixelsParCaseMinimum, PixelsParCaseMaximum);
+    const cv::Mat page = PageRedressee(gris, treillis, pixelsParCase);
     if (page.empty())
         return {};
     tesseract::TessBaseAPI moteur;
     if (moteur.Init(nullptr, "fra", tesseract::OEM_LSTM_ONLY) != 0)
         return {};
     moteur.SetVariable("debug_file", "/dev/null");
-    moteur.SetPageSegMode(tesseract::PSM_AUTO);
-    moteur.SetImage(page.data, page.cols, page.rows, 1, int(page.step));
-    moteur.SetSourceResolution(300);
-    if (moteur.Recognize(nullptr) != 0)
-        return {};
-    std::vector<MotPlace> places;
-    const std::unique_ptr<tesseract::ResultIterator> it(moteur.GetIterator());
-    if (!it)
-        return {};
-    do {
-        const std::unique_ptr<char[]> texte(it->GetUTF8Text(tesseract::RIL_WORD));
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!texte || !it->BoundingBox(tesseract::RIL_WORD, &x0, &y0, &x1, &y1))
+    // A column is one block to the engine, read line after line: its
+    // automatic layout drops words of a list set in columns, and reading
+    // columns apart gives the list's order.
+    moteur.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    std::vector<std::string> mots;
+    for (const cv::Mat& colonne : Colonnes(page, pixelsParCase)) {
+        moteur.SetImage(colonne.data, colonne.cols, colonne.rows, 1, int(colonne.step));
+        moteur.SetSourceResolution(300);
+        if (moteur.Recognize(nullptr) != 0)
             continue;
-        if (const std::optional<std::string> mot = Capitales(texte.get()))
-            if (const std::optional<std::string> corrige = Corrige(rangees, *mot))
-                places.push_back({*corrige, x0, y0});
-    } while (it->Next(tesseract::RIL_WORD));
-    return DansLOrdre(std::move(places));
+        const std::unique_ptr<tesseract::ResultIterator> it(moteur.GetIterator());
+        if (!it)
+            continue;
+        do {
+            const std::unique_ptr<char[]> texte(it->GetUTF8Text(tesseract::RIL_WORD));
+            if (!texte)
+                continue;
+            if (const std::optional<std::string> mot = Capitales(texte.get()))
+                if (const std::optional<std::string> corrige = Corrige(rangees, *mot))
+                    mots.push_back(*corrige);
+        } while (it->Next(tesseract::RIL_WORD));
+    }
+    return mots;
 }
 
 } // namespace lexivane

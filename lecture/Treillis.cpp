@@ -72,7 +72,10 @@ int Voisin(const std::vector<Tache>& taches, const std::vector<int>& ordre, cons
         const double d = (le(u) - le(t)) * sens;
         if (d > 4 * t.hauteur)
             break;
-        if (d <= 0.3 * t.hauteur || std::abs(travers(u) - travers(t)) > 0.35 * t.hauteur || !HauteursVoisines(t, u))
+        // A photograph tilted by up to 10 degrees moves the neighbour off
+        // the row by a sixth of the distance.
+        if (d <= 0.3 * t.hauteur || std::abs(travers(u) - travers(t)) > 0.3 * t.hauteur + 0.18 * d
+            || !HauteursVoisines(t, u))
             continue;
         if (meilleur < 0 || d < distance) {
             meilleur = ordre[k];

@@ -37,4 +37,16 @@ inline std::string MotsFaux(const std::vector<std::string>& lus, const std::vect
     return ecarts;
 }
 
+// The words of the list missing from what was read, and those read that
+// the list does not have.
+inline int NombreMotsFaux(const std::vector<std::string>& lus, const std::vector<std::string>& attendus)
+{
+    int faux = 0;
+    for (const std::string& mot : attendus)
+        faux += std::find(lus.begin(), lus.end(), mot) == lus.end();
+    for (const std::string& mot : lus)
+        faux += std::find(attendus.begin(), attendus.end(), mot) == attendus.end();
+    return faux;
+}
+
 } // namespace lexivane::essai

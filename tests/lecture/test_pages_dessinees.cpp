@@ -1,0 +1,75 @@
+// Pages of other makers: several faces, ruled cells, a frame only or
+// nothing, the list beside or below the grid, clean, scanned and
+// photographed. Scans must come back whole; a photograph may lose a cell
+// in a hundred.
+#include "Ecarts.h"
+#include "lecture/LectureGrille.h"
+#include "support/PageGrille.h"
+
+#include <gtest/gtest.h>
+
+namespace lexivane {
+namespace {
+
+using essai::PlaceListe;
+using essai::Prise;
+using essai::Traits;
+
+struct CasPage {
+    const char* nom;
+    essai::ModelePage modele;
+    Prise prise;
+};
+
+int CasesJustes(const std::vector<std::string>& lues, const std::vector<std::string>& attendues)
+{
+    int justes = 0;
+    for (size_t l = 0; l < attendues.size(); ++l)
+        for (size_t c = 0; c < attendues[l].size(); ++c)
+            justes += lues[l][c] == attendues[l][c];
+    return justes;
+}
+
+class LecturePage : public ::testing::TestWithParam<CasPage> {};
+
+TEST_P(LecturePage, LitLaGrilleEtSaListe)
+{
+    const CasPage& cas = GetParam();
+    const essai::PageGrille page = essai::DessinerPage(cas.modele);
+    const ResultatLecture lu = LireImageGrille(essai::Prendre(page.image, cas.prise, cas.modele.graine), "page.png");
+    ASSERT_TRUE(lu.grille) << lu.erreur.toStdString();
+    ASSERT_EQ(lu.grille->lignes, cas.modele.lignes);
+    ASSERT_EQ(lu.grille->colonnes, cas.modele.colonnes);
+    const int cases = cas.modele.lignes * cas.modele.colonnes;
+    const int justes = CasesJustes(lu.grille->rangees, page.rangees);
+    if (cas.prise == Prise::Photo)
+        EXPECT_GE(justes * 100, cases * 99) << essai::CasesFausses(lu.grille->rangees, page.rangees);
+    else
+        EXPECT_EQ(justes, cases) << essai::CasesFausses(lu.grille->rangees, page.rangees);
+    EXPECT_LE(essai::NombreMotsFaux(lu.grille->mots, page.mots), cas.prise == Prise::Photo ? 2 : 1)
+        << essai::MotsFaux(lu.grille->mots, page.mots);
+}
+
+essai::ModelePage Modele(const char* police, bool gras, Traits traits, PlaceListe liste, int lignes, int colonnes,
+                         unsigned graine)
+{
+    return {QString::fromLatin1(police), gras, traits, liste, lignes, colonnes, graine};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lecture, LecturePage,
+    ::testing::Values(
+        CasPage{"DejaVuCasesADroite", Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 12, 1), Prise::Nette},
+        CasPage{"LiberationCadreDessous", Modele("Liberation Serif", false, Traits::Cadre, PlaceListe::Dessous, 15, 15, 2), Prise::Nette},
+        CasPage{"NimbusSansRienADroite", Modele("Nimbus Sans", true, Traits::Aucun, PlaceListe::ADroite, 10, 14, 3), Prise::Nette},
+        CasPage{"GothicCasesDessous", Modele("URW Gothic", false, Traits::Cases, PlaceListe::Dessous, 20, 20, 4), Prise::Nette},
+        CasPage{"DejaVuCasesScan", Modele("DejaVu Sans", true, Traits::Cases, PlaceListe::ADroite, 15, 15, 5), Prise::Scan},
+        CasPage{"LiberationRienScan", Modele("Liberation Sans", false, Traits::Aucun, PlaceListe::Dessous, 18, 14, 6), Prise::Scan},
+        CasPage{"NimbusCadreScan", Modele("Nimbus Roman", false, Traits::Cadre, PlaceListe::ADroite, 8, 8, 7), Prise::Scan},
+        CasPage{"DejaVuCasesPhoto", Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 12, 8), Prise::Photo},
+        CasPage{"LiberationCadrePhoto", Modele("Liberation Sans", true, Traits::Cadre, PlaceListe::Dessous, 15, 15, 9), Prise::Photo},
+        CasPage{"NimbusRienPhoto", Modele("Nimbus Sans", false, Traits::Aucun, PlaceListe::ADroite, 10, 10, 10), Prise::Photo}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+} // namespace
+} // namespace lexivane

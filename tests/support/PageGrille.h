@@ -1,0 +1,41 @@
+#pragma once
+// Word-search pages drawn as other makers print them, with known letters:
+// a title, an instruction line, the grid in one face (ruled cells, a frame
+// only or nothing) and its word list beside or below it; then the page
+// degraded as a scanner or a phone would give it.
+#include <QImage>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace lexivane::essai {
+
+enum class Traits { Cases, Cadre, Aucun };
+enum class PlaceListe { ADroite, Dessous };
+enum class Prise { Nette, Scan, Photo };
+
+struct ModelePage {
+    QString police = QStringLiteral("DejaVu Sans");
+    bool gras = false;
+    Traits traits = Traits::Cases;
+    PlaceListe liste = PlaceListe::ADroite;
+    int lignes = 12;
+    int colonnes = 12;
+    unsigned graine = 1;
+};
+
+struct PageGrille {
+    QImage image;                       // A4 at 200 dpi, shades of grey
+    std::vector<std::string> rangees;   // code page 1252
+    std::vector<std::string> mots;      // in the order printed
+};
+
+PageGrille DessinerPage(const ModelePage& modele);
+
+// The page as a flatbed scan (a degree or two askew, soft, grainy) or as a
+// phone photograph (tilted up to 8 degrees, in perspective, blurred, lit
+// unevenly, JPEG).
+QImage Prendre(const QImage& page, Prise prise, unsigned graine);
+
+} // namespace lexivane::essai
