@@ -35,6 +35,9 @@ QPointF VersPage(const cv::Matx33d& h, double x, double y)
 
 ResultatLecture Lire(const QImage& image, const QString& nom)
 {
+    // A page's image processing is a fraction of its time: one thread,
+    // so that reading never crowds a busy machine.
+    cv::setNumThreads(1);
     ResultatLecture resultat;
     resultat.image = image;
     if (!ImageAcceptable(image, nom, resultat.erreur))

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <omp.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -222,6 +224,10 @@ std::vector<std::string> LireListeMots(const cv::Mat& gris, const Treillis& trei
     const cv::Mat page = PageRedressee(gris, treillis, pixelsParCase);
     if (page.empty())
         return {};
+    // The engine's threads spin while they wait: on a busy machine (a
+    // build, the tests run side by side) they would take the cores from
+    // everyone. The runtime gives them only the cores left idle.
+    omp_set_dynamic(1);
     tesseract::TessBaseAPI moteur;
     if (moteur.Init(nullptr, "fra", tesseract::OEM_LSTM_ONLY) != 0)
         return {};

@@ -6,6 +6,7 @@
 #include "lecture/LectureGrille.h"
 #include "support/PageGrille.h"
 
+#include <QLineF>
 #include <gtest/gtest.h>
 
 namespace lexivane {
@@ -46,6 +47,17 @@ TEST_P(LecturePage, LitLaGrilleEtSaListe)
         EXPECT_GE(justes * 100, cases * 99) << essai::CasesFausses(lu.grille->rangees, page.rangees);
     else
         EXPECT_EQ(justes, cases) << essai::CasesFausses(lu.grille->rangees, page.rangees);
+    if (cas.prise == Prise::Nette) {
+        // Where the form draws the grid over the picture.
+        const double pas = page.grille.width() / cas.modele.colonnes;
+        const QPointF attendus[4] = {page.grille.topLeft(), page.grille.topRight(), page.grille.bottomRight(),
+                                     page.grille.bottomLeft()};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_LT(QLineF(lu.grille->coins[size_t(k)], attendus[k]).length(), 0.25 * pas) << "coin " << k;
+        EXPECT_LT(QLineF(VersImage(*lu.grille).map(QPointF(1.5, 2.5)), page.grille.topLeft() + QPointF(1.5 * pas, 2.5 * pas))
+                      .length(),
+                  0.25 * pas);
+    }
     EXPECT_LE(essai::NombreMotsFaux(lu.grille->mots, page.mots), cas.prise == Prise::Photo ? 2 : 1)
         << essai::MotsFaux(lu.grille->mots, page.mots);
 }

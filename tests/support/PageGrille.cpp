@@ -121,6 +121,7 @@ PageGrille DessinerPage(const ModelePage& m)
             peintre.drawText(QRectF(origine.x() + c * pas, origine.y() + l * pas, pas, pas), Qt::AlignCenter,
                              DepuisCp1252(std::string_view(&page.rangees[size_t(l)][size_t(c)], 1)));
     const QRectF cadre(origine, QSizeF(m.colonnes * pas, m.lignes * pas));
+    page.grille = cadre;
     peintre.setPen(QPen(Qt::black, 3));
     if (m.traits != Traits::Aucun)
         peintre.drawRect(cadre);

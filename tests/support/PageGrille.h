@@ -4,6 +4,7 @@
 // only or nothing) and its word list beside or below it; then the page
 // degraded as a scanner or a phone would give it.
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <string>
@@ -29,6 +30,7 @@ struct PageGrille {
     QImage image;                       // A4 at 200 dpi, shades of grey
     std::vector<std::string> rangees;   // code page 1252
     std::vector<std::string> mots;      // in the order printed
+    QRectF grille;                      // the grid's outer bounds on the clean page
 };
 
 PageGrille DessinerPage(const ModelePage& modele);
