@@ -31,7 +31,9 @@ namespace lexivane {
 class TDessin;
 class TFImportation;
 
-class TConteneur : public QMainWindow, private EnvironnementRecherche {
+class TConteneur final : public QMainWindow, private EnvironnementRecherche {
+    Q_OBJECT
+
 public:
     explicit TConteneur(QWidget* parent = nullptr);
     ~TConteneur() override;

@@ -9,7 +9,9 @@
 
 namespace lexivane {
 
-class TMemoLignes : public TMemo {
+class TMemoLignes final : public TMemo {
+    Q_OBJECT
+
 public:
     explicit TMemoLignes(QWidget* parent);
 

@@ -10,7 +10,9 @@ namespace {
 
 // Qt asks the style how long to wait before a tool tip; the rest of the look
 // stays that of the style in use.
-class StylePauseBulles : public QProxyStyle {
+class StylePauseBulles final : public QProxyStyle {
+    Q_OBJECT
+
 public:
     explicit StylePauseBulles(QStyle* base) : QProxyStyle(base) {}
 
@@ -38,3 +40,5 @@ void DefinirPauseBulles(int millisecondes)
 }
 
 } // namespace lexivane
+
+#include "PauseBulles.moc"

@@ -11,7 +11,7 @@ namespace lexivane {
 class TImage;
 class TPanneau;
 
-class TFAProposDe : public QDialog {
+class TFAProposDe final : public QDialog {
     Q_OBJECT
 
 public:

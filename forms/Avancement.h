@@ -10,7 +10,9 @@ namespace lexivane {
 class TImage;
 class TPanneau;
 
-class TFAvancement : public QWidget {
+class TFAvancement final : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int LargeurClient = 254;
     static constexpr int HauteurClient = 252;

@@ -13,7 +13,7 @@ namespace lexivane {
 class TFormeInversee;
 class TImage;
 
-class TFSorbelle : public QDialog {
+class TFSorbelle final : public QDialog {
     Q_OBJECT
 
 public:

@@ -13,7 +13,7 @@ namespace lexivane {
 
 class TTransForm;
 
-class TFDAProposDe : public QWidget {
+class TFDAProposDe final : public QWidget {
     Q_OBJECT
 
 public:

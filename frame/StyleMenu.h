@@ -7,7 +7,9 @@
 
 namespace lexivane {
 
-class StyleMenu : public QProxyStyle {
+class StyleMenu final : public QProxyStyle {
+    Q_OBJECT
+
 public:
     StyleMenu();
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,

@@ -60,7 +60,7 @@ struct RectangleCadre {
     bool operator==(const RectangleCadre&) const = default;
 };
 
-class TTransForm : public QObject {
+class TTransForm final : public QObject {
     Q_OBJECT
 
 public:

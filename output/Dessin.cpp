@@ -38,7 +38,9 @@ std::string& LegendeMemorisee()
 
 // The picture's surface inside the scrolled area: painting shows the tiles
 // of the exposed part.
-class TDessin::Surface : public QWidget {
+class TDessin::Surface final : public QWidget {
+    Q_OBJECT
+
 public:
     Surface(QWidget* parent, SolutionEnTuiles& solution) : QWidget(parent), solution_(solution) {}
 
@@ -151,3 +153,5 @@ const std::string& DerniereLegendeReste()
 }
 
 } // namespace lexivane
+
+#include "Dessin.moc"

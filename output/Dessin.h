@@ -18,7 +18,7 @@ class SolutionEnTuiles;
 struct Metriques;
 struct Modele;
 
-class TDessin : public QWidget {
+class TDessin final : public QWidget {
     Q_OBJECT
 
 public:

@@ -9,7 +9,9 @@ namespace lexivane {
 
 enum class FormeBiseau { Boite, LigneHaut, LigneBas, LigneGauche };
 
-class TBiseau : public QWidget {
+class TBiseau final : public QWidget {
+    Q_OBJECT
+
 public:
     TBiseau(QWidget* parent, FormeBiseau forme, StyleBiseau style = StyleBiseau::Enfonce);
 

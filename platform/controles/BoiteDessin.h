@@ -7,7 +7,9 @@
 
 namespace lexivane {
 
-class TBoiteDessin : public QWidget {
+class TBoiteDessin final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TBoiteDessin(QWidget* parent) : QWidget(parent) {}
 

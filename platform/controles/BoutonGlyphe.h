@@ -7,7 +7,9 @@
 
 namespace lexivane {
 
-class TBoutonGlyphe : public QAbstractButton {
+class TBoutonGlyphe final : public QAbstractButton {
+    Q_OBJECT
+
 public:
     explicit TBoutonGlyphe(QWidget* parent);
 

@@ -5,7 +5,9 @@
 
 namespace lexivane {
 
-class TCaseACocher : public QCheckBox {
+class TCaseACocher final : public QCheckBox {
+    Q_OBJECT
+
 public:
     explicit TCaseACocher(QWidget* parent);
 

@@ -12,7 +12,9 @@ namespace lexivane {
 // here: each character is struck twice, one pixel apart, and takes one pixel
 // more, as the original system made bold from a plain bitmap face. Wrapped
 // texts are struck twice whole.
-class TEtiquette : public QLabel {
+class TEtiquette final : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TEtiquette(QWidget* parent) : QLabel(parent) {}
 

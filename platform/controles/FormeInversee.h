@@ -5,7 +5,9 @@
 
 namespace lexivane {
 
-class TFormeInversee : public QWidget {
+class TFormeInversee final : public QWidget {
+    Q_OBJECT
+
 public:
     TFormeInversee(QWidget* parent, const QRect& bornes);
 

@@ -8,7 +8,9 @@
 
 namespace lexivane {
 
-class TImage : public QWidget {
+class TImage final : public QWidget {
+    Q_OBJECT
+
 public:
     TImage(QWidget* parent, const QRect& bornes, const QString& ressource, bool etire, bool centre = false);
 

@@ -10,6 +10,8 @@
 namespace lexivane {
 
 class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     explicit TMemo(QWidget* parent);
 

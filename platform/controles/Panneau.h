@@ -10,7 +10,9 @@
 
 namespace lexivane {
 
-class TPanneau : public QWidget {
+class TPanneau final : public QWidget {
+    Q_OBJECT
+
 public:
     TPanneau(QWidget* parent, const QRect& bornes, StyleBiseau biseau, int largeurBiseau = 1);
 

@@ -39,7 +39,9 @@ void Activer(QWidget* fenetre, QWidget* controle)
         controle->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-class Surveillance : public QObject {
+class Surveillance final : public QObject {
+    Q_OBJECT
+
 public:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
@@ -165,3 +167,5 @@ void Reempiler()
 }
 
 } // namespace lexivane
+
+#include "Empilement.moc"

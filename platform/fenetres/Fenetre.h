@@ -33,7 +33,7 @@ using ProcedureFenetre = std::function<ResultatMessage(unsigned message, ParamW,
 
 enum class EtatFenetre { Normal = 0, Minimise = 1, Maximise = 2 };
 
-class Fenetre : public QObject {
+class Fenetre final : public QObject {
     Q_OBJECT
 
 public:

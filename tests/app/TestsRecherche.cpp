@@ -150,7 +150,9 @@ TEST_F(Recherche, LesRecherchesSuivantesReprennentLaSeuleFenetreSolution)
 
 // Counts the events of one kind a widget receives, and looks at the window
 // as each arrives.
-class CompteurEvenements : public QObject {
+class CompteurEvenements final : public QObject {
+    Q_OBJECT
+
 public:
     CompteurEvenements(QObject* cible, QEvent::Type type) : type_(type) { cible->installEventFilter(this); }
     int nombre = 0;
@@ -227,3 +229,5 @@ TEST_F(Recherche, UneFenetreAuReposNeTravaillePas)
 }
 
 } // namespace lexivane::test
+
+#include "TestsRecherche.moc"

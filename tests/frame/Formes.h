@@ -2,6 +2,7 @@
 // Small forms for the frame tests: a main window with a menu bar over an MDI
 // area (the shape of the program's main window), a plain fixed-layout form,
 // and an MDI child; the screen pinned to 800 by 600 at 96 pixels per inch.
+#include "FormesCadrees.h"
 #include "frame/PoserCadre.h"
 #include "platform/dessin/Polices.h"
 #include "platform/dessin/Systeme.h"
@@ -26,47 +27,6 @@
 #include <vector>
 
 namespace lexivane::test {
-
-inline QIcon IconeEssai()
-{
-    QPixmap image(32, 32);
-    image.fill(QColor(255, 0, 0));
-    QPainter peintre(&image);
-    peintre.fillRect(8, 8, 16, 16, QColor(0, 0, 255));
-    return QIcon(image);
-}
-
-class FormePrincipaleEssai : public QMainWindow {
-public:
-    FormePrincipaleEssai()
-    {
-        setWindowTitle(QStringLiteral("Lexivane 96 v.1.03."));
-        menuBar()->addMenu(QStringLiteral("&Fichiers"))->addAction(QStringLiteral("&Quitter"));
-        auto* centre = new QWidget;
-        auto* disposition = new QVBoxLayout(centre);
-        disposition->setContentsMargins(0, 0, 0, 0);
-        disposition->setSpacing(0);
-        bande = new QLabel(QStringLiteral("bande"));
-        bande->setFixedHeight(40);
-        disposition->addWidget(bande);
-        zone = new QMdiArea;
-        disposition->addWidget(zone);
-        setCentralWidget(centre);
-        resize(640, 480);
-    }
-    QLabel* bande = nullptr;
-    QMdiArea* zone = nullptr;
-};
-
-inline ReglagesCadre ReglagesPrincipale()
-{
-    return {.BordInt = BvNone,
-            .TitreFonte = PoliceChicago(12, clWindowText),
-            .Boutons = TBorderIcons(biSystemMenu | biMinimize | biMaximize),
-            .BoutonReduire = true,
-            .GrandeIcone = false,
-            .Motif = 256};
-}
 
 class EcranEssai : public ::testing::Test {
 protected:

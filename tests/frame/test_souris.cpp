@@ -16,7 +16,9 @@ ParamL Ecran(const Fenetre* fenetre, int x, int y)
 }
 
 // A form that counts its close requests and accepts them.
-class FormeComptee : public QWidget {
+class FormeComptee final : public QWidget {
+    Q_OBJECT
+
 public:
     int fermetures = 0;
 
@@ -379,3 +381,5 @@ TEST_F(Souris, UnDoubleClicSurLeTitreRetablitUneFeuilleAgrandieSansBoutonAgrandi
 }
 
 } // namespace lexivane::test
+
+#include "test_souris.moc"

@@ -1,15 +1,19 @@
 // A framed main window with an MDI child and a dialog-like form, left on the
-// screen for a while: run it on a real display to drive the frames by hand
-// or with xdotool (LEXIVANE_DEMO_SECONDES, 60 by default).
-#include "Formes.h"
+// screen for a while: run build/demo_cadre on a real display to drive the
+// frames by hand or with xdotool (LEXIVANE_DEMO_SECONDES, 60 by default).
+#include "tests/frame/FormesCadrees.h"
+#include "platform/fenetres/FormePrincipale.h"
 
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QTimer>
 
-namespace lexivane::test {
-
-TEST_F(EcranEssai, DISABLED_Demo)
+int main(int argc, char** argv)
 {
-    RetablirMetriquesSysteme();
+    using namespace lexivane;
+    using namespace lexivane::test;
+    QApplication application(argc, argv);
+    InstallerPolices();
     FormePrincipaleEssai principale;
     principale.setWindowIcon(IconeEssai());
     principale.move(40, 30);
@@ -38,8 +42,7 @@ TEST_F(EcranEssai, DISABLED_Demo)
     boite.show();
     const int secondes = qEnvironmentVariableIntValue("LEXIVANE_DEMO_SECONDES");
     QTimer::singleShot((secondes > 0 ? secondes : 60) * 1000, qApp, &QApplication::quit);
-    QApplication::exec();
+    const int resultat = QApplication::exec();
     DefinirFormePrincipale(nullptr);
+    return resultat;
 }
-
-} // namespace lexivane::test
