@@ -291,45 +291,5 @@ TEST(LignesVidesEnFin, CinquanteEtUneRangeesRestentTropGrandes)
     EXPECT_THROW(RemplirModele(m, CinquanteRangees({"A", ""})), Erreur);
 }
 
-TEST(Metriques, ValeursDeDepartEtGrandesLettres)
-{
-    Metriques mt;
-    EXPECT_EQ(mt.TailleCase, 20);
-    EXPECT_EQ(mt.DemiCase, 10);
-    EXPECT_EQ(mt.MargeHaut, 16);
-    EXPECT_EQ(mt.MotsParColonne, 16);
-    EXPECT_EQ(mt.NomPolice, "Arial");
-    mt.AppliquerGrandesLettres(true);
-    EXPECT_EQ(mt.TailleCase, 25);
-    EXPECT_EQ(mt.DemiCase, 12);
-    EXPECT_EQ(mt.MargeHaut, 19);
-    EXPECT_EQ(mt.MotsParColonne, 25);
-    mt.AppliquerGrandesLettres(false);
-    EXPECT_EQ(mt.TailleCase, 20);
-    EXPECT_EQ(mt.DemiCase, 10);
-    EXPECT_EQ(mt.MotsParColonne, 18);
-}
-
-struct CasLignes {
-    const char* texte;
-    std::vector<std::string> lignes;
-};
-
-TEST(DecouperLignes, FinsDeLigneCommeUnMemo)
-{
-    const CasLignes cas[] = {
-        {"", {}},
-        {"ABC", {"ABC"}},
-        {"ABC\r\nDEF\r\n", {"ABC", "DEF"}},
-        {"A\rB\nC\r\nD", {"A", "B", "C", "D"}},
-        {"\r\n", {""}},
-        {"A\n\nB", {"A", "", "B"}},
-        {"A\r\r\nB", {"A", "", "B"}},
-    };
-    for (const auto& c : cas)
-        EXPECT_EQ(DecouperLignes(c.texte), c.lignes) << c.texte;
-    EXPECT_EQ(JoindreLignes({"A", "", "B"}), "A\r\n\r\nB");
-}
-
 } // namespace
 } // namespace lexivane

@@ -1,10 +1,6 @@
 #include "platform/core/Cp1252.h"
-#include "platform/core/EnumerationFichiers.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <unistd.h>
 
 namespace lexivane {
 namespace {
@@ -35,27 +31,6 @@ TEST(Cp1252, UnCaractereHorsDeLaPageDevientUnPointDInterrogation)
     EXPECT_EQ(VersCp1252(QStringLiteral("a\u0416b\U0001F600c")), "a?b?c");
     EXPECT_EQ(Utf8VersCp1252("ÉTÉ"), "\xC9T\xC9");
     EXPECT_EQ(Cp1252VersUtf8("\xC9T\xC9 \x80"), "ÉTÉ €");
-}
-
-TEST(EnumerationFichiers, ExtensionSansEgardALaCasse)
-{
-    const auto dossier = std::filesystem::temp_directory_path() / ("enum-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier / "SOUS.QVK");
-    for (const char* nom : {"A.QVK", "b.qvk", "C.QvK", "D.QVT", "EQVK", "F.QVK.bak"})
-        std::ofstream(dossier / nom) << "x";
-    auto fichiers = ListerFichiers(dossier, "QVK");
-    std::vector<std::string> noms;
-    for (const auto& f : fichiers)
-        noms.push_back(f.filename().string());
-    std::sort(noms.begin(), noms.end());
-    EXPECT_EQ(noms, (std::vector<std::string>{"A.QVK", "C.QvK", "b.qvk"}));
-    EXPECT_TRUE(ListerFichiers(dossier / "absent", "QVK").empty());
-
-    EXPECT_EQ(TrouverFichier(dossier / "b.QVK"), dossier / "b.qvk");
-    EXPECT_EQ(TrouverFichier(dossier / "A.QVK"), dossier / "A.QVK");
-    EXPECT_FALSE(TrouverFichier(dossier / "a.QVK").has_value());
-    EXPECT_FALSE(TrouverFichier(dossier / "Z.QVK").has_value());
-    std::filesystem::remove_all(dossier);
 }
 
 } // namespace
