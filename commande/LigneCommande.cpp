@@ -215,7 +215,7 @@ int Resoudre(const Arguments& arguments)
     if (!EcrireResultat(stdout, grille, modele, environnement)) {
         if (errno == EPIPE)
             FinirSurLecteurParti();
-        std::fputs("Ne peut \xC3\xA9" "crire le r\xC3\xA9sultat.\n", stderr);
+        std::fputs(ResultatNonEcrit, stderr);
         return 1;
     }
     return 0;

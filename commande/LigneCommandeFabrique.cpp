@@ -2,11 +2,13 @@
 // has proved it; checks a grid someone typed in.
 #include "commande/LigneCommandeFabrique.h"
 
+#include "engine/Erreur.h"
 #include "fabrique/Fabrication.h"
 #include "fabrique/Verification.h"
 #include "library/CheminGrille.h"
 #include "library/FichiersGrille.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/DecodageTexte.h"
 
 #include <charconv>
 #include <cstdio>
@@ -115,12 +117,39 @@ void Ecrire(const std::string& texte, std::FILE* flux)
     std::fputs(texte.c_str(), flux);
 }
 
+// The report on standard output, checked: one that could not be written whole
+// (a full disk, /dev/full) fails the command, as with --resoudre.
+int Rapporter(const std::string& compte, int statut)
+{
+    if (std::fputs(compte.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        Ecrire(ResultatNonEcrit, stderr);
+        return 1;
+    }
+    return statut;
+}
+
+// An option's text in code page 1252, refused as a grid's file is when it
+// holds a character that code page 1252 cannot.
+std::string TexteOption(const std::string& valeur, const std::string& option)
+{
+    TexteDecode decode = DecoderOption(valeur, option);
+    if (!decode.Erreur.empty())
+        throw Erreur(decode.Erreur);
+    return std::move(decode.Texte);
+}
+
 int FabriquerGrille(const Options& o)
 {
     DemandeFabrique demande;
     demande.Colonnes = *o.colonnes;
     demande.Lignes = *o.lignes;
-    demande.Enigme = Utf8VersCp1252(o.enigme);
+    demande.Enigme = TexteOption(o.enigme, "--enigme");
+    // The long name is one line of the description file: what follows a line
+    // break would be lost, or read as keys of its own.
+    if (o.nom.find_first_of("\r\n") != std::string::npos)
+        throw Erreur("L'option --nom ne peut pas contenir de saut de ligne : le nom d'une grille tient sur une ligne.");
+    const std::string nom = o.nomDonne ? TexteOption(o.nom, "--nom")
+                                       : Utf8VersCp1252(std::filesystem::path(BaseGrille(o.sortie)).filename().string());
     demande.Mots = LireLignesFichier(o.mots);
     demande.Niveau = o.niveau.value_or(3);
     demande.Choisir = o.choisir;
@@ -135,8 +164,6 @@ int FabriquerGrille(const Options& o)
     }
     const GrilleFaite& faite = *resultat.Grille;
     const std::string base = BaseGrille(o.sortie);
-    const std::string nom =
-        o.nomDonne ? Utf8VersCp1252(o.nom) : Utf8VersCp1252(std::filesystem::path(base).filename().string());
     EcrireGrille(base, Grille{faite.Cases, faite.Mots, nom, faite.Enigme});
 
     std::string compte = "Grille \xC2\xAB " + Cp1252VersUtf8(nom) + " \xC2\xBB : " + std::to_string(demande.Colonnes)
@@ -147,8 +174,7 @@ int FabriquerGrille(const Options& o)
         compte += "  " + Cp1252VersUtf8(ligne) + "\n";
     compte += "\xC3\x89" "crite dans " + base + ExtensionDescription + ", " + ExtensionLettres + " et " + ExtensionMots
               + ".\n";
-    Ecrire(compte, stdout);
-    return 0;
+    return Rapporter(compte, 0);
 }
 
 int VerifierFichier(const std::string& fichier)
@@ -163,8 +189,7 @@ int VerifierFichier(const std::string& fichier)
                   + Cp1252VersUtf8(grille.Enigme) + " \xC2\xBB.\n";
     else
         compte += "Grille incorrecte : " + std::to_string(v.Defauts.size()) + (v.Defauts.size() == 1 ? " d\xC3\xA9" "faut.\n" : " d\xC3\xA9" "fauts.\n");
-    Ecrire(compte, stdout);
-    return v.Defauts.empty() ? 0 : 1;
+    return Rapporter(compte, v.Defauts.empty() ? 0 : 1);
 }
 
 int Usage()

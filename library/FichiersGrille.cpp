@@ -80,6 +80,12 @@ std::vector<std::string> LireLettres(const std::filesystem::path& lu, const std:
     if (lecture.Etat == EtatLecture::TropGrand)
         throw Erreur(TexteGrilleTropGrande);
     std::vector<std::string> lignes = LignesDecodees(lecture, fichier);
+    // A NUL byte is no letter: it is what a file in another encoding (UTF-16
+    // without its mark) or no text at all shows.
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].find('\0') != std::string::npos)
+            throw Erreur("Le fichier " + fichier.string() + " contient \xC3\xA0 la ligne " + std::to_string(i + 1)
+                         + " un caract\xC3\xA8re nul, qu'une grille ne peut pas contenir.");
     VerifierTailleGrille(lignes);
     return lignes;
 }

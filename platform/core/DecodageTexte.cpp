@@ -3,6 +3,7 @@
 #include "platform/core/Cp1252.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace lexivane {
 namespace {
 
 constexpr std::string_view MarqueOrdre = "\xEF\xBB\xBF";
+constexpr std::string_view MarqueOrdre16Petit = "\xFF\xFE";
+constexpr std::string_view MarqueOrdre16Gros = "\xFE\xFF";
 
 // The characters of strict UTF-8 (no overlong form, no surrogate, nothing
 // past U+10FFFF); nothing when the bytes are not UTF-8.
@@ -71,18 +74,55 @@ std::string EnUtf8(char32_t c)
     return s;
 }
 
-std::string MessageHorsPage(const std::string& fichier, char32_t c, int ligne)
+// `ou` says where the character stands, for example "Le fichier F contient
+// à la ligne 3"; -1 for the line: a single value with no lines.
+std::string MessageHorsPage(const std::string& ou, char32_t c)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
-    return "Le fichier " + fichier + " contient \xC3\xA0 la ligne " + std::to_string(ligne)
-        + " le caract\xC3\xA8re \xC2\xAB " + EnUtf8(c) + " \xC2\xBB (" + code
+    return ou + " le caract\xC3\xA8re \xC2\xAB " + EnUtf8(c) + " \xC2\xBB (" + code
         + ") qu'une grille ne peut pas contenir : seuls les caract\xC3\xA8res de la page de code 1252 y ont place.";
+}
+
+std::string DansLeFichier(const std::string& fichier, int ligne)
+{
+    return "Le fichier " + fichier + " contient \xC3\xA0 la ligne " + std::to_string(ligne);
+}
+
+// The characters of UTF-16 in the given byte order, surrogate pairs joined;
+// nothing when the bytes are not UTF-16.
+std::optional<std::vector<char32_t>> Utf16(std::string_view octets, bool grosBoutiste)
+{
+    if (octets.size() % 2 != 0)
+        return std::nullopt;
+    const auto unite = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(octets[i]);
+        const auto b = static_cast<unsigned char>(octets[i + 1]);
+        return char32_t(grosBoutiste ? (a << 8 | b) : (b << 8 | a));
+    };
+    std::vector<char32_t> caracteres;
+    caracteres.reserve(octets.size() / 2);
+    for (std::size_t i = 0; i < octets.size(); i += 2) {
+        char32_t c = unite(i);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 3 >= octets.size())
+                return std::nullopt;
+            const char32_t bas = unite(i + 2);
+            if (bas < 0xDC00 || bas > 0xDFFF)
+                return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (bas - 0xDC00);
+            i += 2;
+        }
+        caracteres.push_back(c);
+    }
+    return caracteres;
 }
 
 // Code page 1252 of UTF-8 characters; lines are counted as a memo ends them
 // (CR, LF, CR LF).
-TexteDecode VersCp1252(const std::vector<char32_t>& caracteres, const std::string& fichier)
+TexteDecode VersCp1252(const std::vector<char32_t>& caracteres, const std::function<std::string(int ligne)>& ou)
 {
     TexteDecode decode;
     decode.Texte.reserve(caracteres.size());
@@ -93,7 +133,7 @@ TexteDecode VersCp1252(const std::vector<char32_t>& caracteres, const std::strin
             ++ligne;
         const std::optional<char> octet = OctetCp1252(c);
         if (!octet && decode.Erreur.empty())
-            decode.Erreur = MessageHorsPage(fichier, c, ligne);
+            decode.Erreur = MessageHorsPage(ou(ligne), c);
         decode.Texte.push_back(octet.value_or('?'));
     }
     return decode;
@@ -111,12 +151,21 @@ bool AUnCaractereMultiOctet(std::string_view octets)
 
 TexteDecode DecoderTexte(std::string_view octets, const std::string& fichier)
 {
+    const auto ou = [&](int ligne) { return DansLeFichier(fichier, ligne); };
+    for (const bool grosBoutiste : {false, true}) {
+        const std::string_view marque16 = grosBoutiste ? MarqueOrdre16Gros : MarqueOrdre16Petit;
+        if (!octets.starts_with(marque16))
+            continue;
+        if (const auto caracteres = Utf16(octets.substr(marque16.size()), grosBoutiste))
+            return VersCp1252(*caracteres, ou);
+        return {std::string(octets), "Le fichier " + fichier + " commence comme un texte UTF-16 mais n'en est pas un."};
+    }
     const bool marque = octets.substr(0, MarqueOrdre.size()) == MarqueOrdre;
     if (marque)
         octets.remove_prefix(MarqueOrdre.size());
     if (marque || AUnCaractereMultiOctet(octets)) {
         if (const auto caracteres = Utf8(octets))
-            return VersCp1252(*caracteres, fichier);
+            return VersCp1252(*caracteres, ou);
         if (marque) {
             // Announced as UTF-8 but broken: read as code page 1252 all the
             // same, and say so, rather than guess letters.
@@ -124,6 +173,14 @@ TexteDecode DecoderTexte(std::string_view octets, const std::string& fichier)
                     "Le fichier " + fichier + " commence comme un texte UTF-8 mais n'en est pas un."};
         }
     }
+    return {std::string(octets), {}};
+}
+
+TexteDecode DecoderOption(std::string_view octets, const std::string& option)
+{
+    if (AUnCaractereMultiOctet(octets))
+        if (const auto caracteres = Utf8(octets))
+            return VersCp1252(*caracteres, [&](int) { return "L'option " + option + " contient"; });
     return {std::string(octets), {}};
 }
 

@@ -12,9 +12,14 @@ struct TexteDecode {
     std::string Erreur;  // empty, or a French message (UTF-8) naming the first such character and its line
 };
 
-// UTF-8 when the bytes start with a byte-order mark (dropped) or are valid
-// UTF-8 holding at least one multi-byte sequence; code page 1252 as they are
-// otherwise. `fichier` names the file in the message.
+// UTF-16 when the bytes start with its byte-order mark (either order; the
+// mark is dropped); UTF-8 when they start with its mark (dropped) or are
+// valid UTF-8 holding at least one multi-byte sequence; code page 1252 as
+// they are otherwise. `fichier` names the file in the message.
 TexteDecode DecoderTexte(std::string_view octets, const std::string& fichier);
+
+// A value typed on the command line, read as DecoderTexte reads a file; the
+// message names `option` ("--enigme") instead of a file and a line.
+TexteDecode DecoderOption(std::string_view octets, const std::string& option);
 
 } // namespace lexivane

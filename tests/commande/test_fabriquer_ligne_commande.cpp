@@ -180,6 +180,28 @@ TEST_F(FabriquerEnLigneDeCommande, RefusSansRienEcrire)
     EXPECT_FALSE(std::filesystem::exists(dossier + "NOUVELLE.QVK"));
 }
 
+// What the description file cannot hold as given is refused before anything
+// is made: a character beyond code page 1252 (it would be stored as "?"), a
+// line break in the long name (the rest would be lost, or read as keys).
+TEST_F(FabriquerEnLigneDeCommande, OptionsQueLaGrilleNePeutGarder)
+{
+    Ecrire(dossier + "mots.txt", "CHAT\nTAC\n");
+    const std::string horsPage = " le caract\xC3\xA8re \xC2\xAB \xF0\x9F\x98\x80 \xC2\xBB (U+1F600) qu'une grille ne "
+                                 "peut pas contenir : seuls les caract\xC3\xA8res de la page de code 1252 y ont place.\n";
+    const std::pair<QStringList, std::string> cas[] = {
+        {{"--enigme", QString::fromUtf8("AB\xF0\x9F\x98\x80")}, "L'option --enigme contient" + horsPage},
+        {{"--enigme", "BCDEF", "--nom", QString::fromUtf8("Mots \xF0\x9F\x98\x80")}, "L'option --nom contient" + horsPage},
+        {{"--enigme", "BCDEF", "--nom", "Premier\nSecond"},
+         "L'option --nom ne peut pas contenir de saut de ligne : le nom d'une grille tient sur une ligne.\n"},
+    };
+    for (const auto& [options, message] : cas) {
+        const Execution e = Fabriquer("G", "mots.txt", options + QStringList{"--lignes", "3", "--colonnes", "4"});
+        EXPECT_EQ(e.statut, 1) << message;
+        EXPECT_EQ(e.erreurs, message);
+        EXPECT_FALSE(std::filesystem::exists(dossier + "G.QVK")) << message;
+    }
+}
+
 TEST_F(FabriquerEnLigneDeCommande, MauvaisUsageDonneLeModeDEmploi)
 {
     Ecrire(dossier + "mots.txt", Pays);

@@ -275,6 +275,26 @@ TEST_P(LigneCommandeCodages, MemeResultat)
 
 const std::string Bom = "\xEF\xBB\xBF";
 
+// The text in UTF-16, with its byte-order mark.
+std::string Utf16(const std::string& utf8, bool grosBoutiste)
+{
+    std::string octets = grosBoutiste ? "\xFE\xFF" : "\xFF\xFE";
+    for (const QChar caractere : QString::fromStdString(utf8)) {
+        const char16_t unite = caractere.unicode();
+        const char fort = char(unite >> 8), faible = char(unite & 0xFF);
+        octets += grosBoutiste ? std::string{fort, faible} : std::string{faible, fort};
+    }
+    return octets;
+}
+
+CasCodage EnUtf16(const char* nom, bool grosBoutiste)
+{
+    return {nom, Utf16("\xC3\x89T\xC3\x89S\r\n\xC5\x92UF\xE2\x82\xAC\r\n\xC3\x80" "BCD\r\n", grosBoutiste),
+            Utf16("\xC3\x89T\xC3\x89\r\n\xC5\x92UF\r\n\xC3\x89\xC5\x92\xC3\x80\r\n", grosBoutiste),
+            Utf16("\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xC3\x89\xC5\x92\xC3\x80\n", grosBoutiste),
+            Utf16("[Grille]\r\nNomLong=L'\xC3\xA9t\xC3\xA9\r\nEnigme=\xC3\x80" "BCD\r\n", grosBoutiste)};
+}
+
 INSTANTIATE_TEST_SUITE_P(Cas, LigneCommandeCodages, ::testing::Values(
     CasCodage{"Cp1252", "\xC9T\xC9S\r\n\x8C" "UF\x80\r\n\xC0" "BCD\r\n", "\xC9T\xC9\r\n\x8C" "UF\r\n\xC9\x8C\xC0\r\n",
               "\xC9T\xC9\r\n\x8C" "UF\r\n\xC9\x8C\xC0\r\n", "[Grille]\r\nNomLong=L'\xE9t\xE9\r\nEnigme=\xC0" "BCD\r\n"},
@@ -284,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Cas, LigneCommandeCodages, ::testing::Values(
     CasCodage{"Utf8AvecMarque", Bom + "\xC3\x89T\xC3\x89S\n\xC5\x92UF\xE2\x82\xAC\n\xC3\x80" "BCD\n",
               Bom + "\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xC3\x89\xC5\x92\xC3\x80\n",
               Bom + "\xC3\x89T\xC3\x89\n\xC5\x92UF\n\xC3\x89\xC5\x92\xC3\x80\n",
-              Bom + "[Grille]\nNomLong=L'\xC3\xA9t\xC3\xA9\nEnigme=\xC3\x80" "BCD\n"}),
+              Bom + "[Grille]\nNomLong=L'\xC3\xA9t\xC3\xA9\nEnigme=\xC3\x80" "BCD\n"},
+    EnUtf16("Utf16PetitBoutiste", false), EnUtf16("Utf16GrosBoutiste", true)),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(LigneCommandeTest, UnCaractereHorsDeLaPageDeCodeDansLaListe)

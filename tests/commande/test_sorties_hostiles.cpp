@@ -26,13 +26,14 @@ struct Fin {
     std::string erreurs;
 };
 
-QProcess* Demarrer(const QStringList& arguments, rlim_t tailleMax = RLIM_INFINITY)
+QProcess* Demarrer(const QStringList& arguments, rlim_t tailleMax = RLIM_INFINITY,
+                   const QString& sortie = QProcess::nullDevice())
 {
     auto* processus = new QProcess;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     processus->setProcessEnvironment(environnement);
-    processus->setStandardOutputFile(QProcess::nullDevice());
+    processus->setStandardOutputFile(sortie);
     // As `ulimit -f` would set it for the program.
     processus->setChildProcessModifier([tailleMax] {
         const rlimit limite{tailleMax, tailleMax};
@@ -193,6 +194,23 @@ TEST_F(SortiesHostiles, UnDossierQuiNeFaitPasDeFichiers)
         const Fin fin = Lancer(Resoudre("--pdf", sortie));
         EXPECT_EQ(fin.statut, 1);
         EXPECT_EQ(fin.erreurs, Message(sortie, raison));
+    }
+}
+
+// A report that cannot be written fails the command, as --resoudre does.
+TEST_F(SortiesHostiles, RapportVersDevFull)
+{
+    std::ofstream(dossier / "mots.txt") << "CHAT\nTAC\n";
+    const QStringList fabriquer{QStringLiteral("--fabriquer"), Q(dossier / "faite.QVK"), QStringLiteral("--mots"),
+                                Q(dossier / "mots.txt"), QStringLiteral("--enigme"), QStringLiteral("BCDEF"),
+                                QStringLiteral("--lignes"), QStringLiteral("3"), QStringLiteral("--colonnes"),
+                                QStringLiteral("4"), QStringLiteral("--graine"), QStringLiteral("1")};
+    ASSERT_EQ(Lancer(fabriquer).statut, 0);
+    for (const QStringList& arguments : {fabriquer, QStringList{QStringLiteral("--verifier"), Q(dossier / "faite.QVK")},
+                                         QStringList{QStringLiteral("--resoudre"), Q(grille)}}) {
+        const Fin fin = Attendre(Demarrer(arguments, RLIM_INFINITY, QStringLiteral("/dev/full")));
+        EXPECT_EQ(fin.statut, 1) << arguments.first().toStdString();
+        EXPECT_EQ(fin.erreurs, "Ne peut \xC3\xA9" "crire le r\xC3\xA9sultat.\n") << arguments.first().toStdString();
     }
 }
 

@@ -89,6 +89,20 @@ INSTANTIATE_TEST_SUITE_P(Cas, GrilleHostile, ::testing::Values(
         std::filesystem::create_directory(base + ".QVM");
         return NonOuvert + base + ".QVM";
     }},
+    CasHostile{"UnOctetNulALaLigneDeux", [](const std::string& base) {
+        EcrireOctets(base + ".QVT", std::string("AB\r\nC\0D\r\n", 8));
+        return "Le fichier " + base + ".QVT contient \xC3\xA0 la ligne 2 un caract\xC3\xA8re nul, qu'une grille ne "
+               "peut pas contenir.";
+    }},
+    CasHostile{"Utf16SansSaMarque", [](const std::string& base) {
+        EcrireOctets(base + ".QVT", std::string("A\0B\0\r\0\n\0", 8));
+        return "Le fichier " + base + ".QVT contient \xC3\xA0 la ligne 1 un caract\xC3\xA8re nul, qu'une grille ne "
+               "peut pas contenir.";
+    }},
+    CasHostile{"Utf16Casse", [](const std::string& base) {
+        EcrireOctets(base + ".QVT", std::string("\xFF\xFE" "A\0\x00\xD8", 6));  // a lone high surrogate
+        return "Le fichier " + base + ".QVT commence comme un texte UTF-16 mais n'en est pas un.";
+    }},
     CasHostile{"DeuxMillionsEtUnMots", [](const std::string& base) {
         EcrireOctets(base + ".QVM", std::string(2'000'001, '\n'));
         return "Le fichier " + base + ".QVM est trop grand pour une liste de mots.";
