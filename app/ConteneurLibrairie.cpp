@@ -189,7 +189,7 @@ QFileDialog& TConteneur::DialogueOuvrir()
     Ouvrir->setNameFilter(FiltreGrilles);
     Ouvrir->setWindowTitle(QStringLiteral("Ouvrir"));
     // The system's plain frame, also on a bare X server.
-    Fenetre* cadre = Fenetre::Attacher(Ouvrir);
+    Fenetre* cadre = Fenetre::AttacherDialogueQt(Ouvrir);
     cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
     return *Ouvrir;
 }

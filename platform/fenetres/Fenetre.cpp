@@ -4,6 +4,7 @@
 #include "platform/fenetres/Empilement.h"
 
 #include <QAbstractScrollArea>
+#include <QDialog>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -66,6 +67,15 @@ Fenetre* Fenetre::Attacher(QWidget* forme)
     return new Fenetre(fenetre, forme, Nature::Cadre);
 }
 
+Fenetre* Fenetre::AttacherDialogueQt(QDialog* dialogue)
+{
+    if (dialogue == nullptr)
+        return nullptr;
+    if (Fenetre* existante = De(dialogue))
+        return existante;
+    return new Fenetre(dialogue, dialogue, Nature::Cadre, true);
+}
+
 Fenetre* Fenetre::AttacherClient(QMdiArea* zone)
 {
     if (zone == nullptr)
@@ -85,7 +95,7 @@ void Fenetre::Diffuser(unsigned message, ParamW w, ParamL l)
             fenetre->Envoyer(message, w, l);
 }
 
-Fenetre::Fenetre(QWidget* widget, QWidget* forme, Nature nature)
+Fenetre::Fenetre(QWidget* widget, QWidget* forme, Nature nature, bool dialogueQt)
     : QObject(widget), widget_(widget), forme_(forme), nature_(nature)
 {
     procedure_ = [this](unsigned message, ParamW w, ParamL l) {
@@ -109,12 +119,15 @@ Fenetre::Fenetre(QWidget* widget, QWidget* forme, Nature nature)
     widget_->setMouseTracking(true);
     if (forme_ != widget_)
         forme_->installEventFilter(this);
-    if (widget_->layout() != nullptr)
-        widget_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     // A window can be sized down to its title bar; a form of fixed size
-    // keeps it.
-    if (widget_->minimumSize() != widget_->maximumSize())
-        widget_->setMinimumSize(MetriqueSysteme(SM_CXMINTRACK), MetriqueSysteme(SM_CYMINTRACK));
+    // keeps it. Qt's dialogs are laid out by their layouts, whose minimum
+    // grows with what they show.
+    if (!dialogueQt) {
+        if (widget_->layout() != nullptr)
+            widget_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        if (widget_->minimumSize() != widget_->maximumSize())
+            widget_->setMinimumSize(MetriqueSysteme(SM_CXMINTRACK), MetriqueSysteme(SM_CYMINTRACK));
+    }
     for (QObject* enfant : widget_->children())
         if (enfant->isWidgetType())
             enfant->installEventFilter(this);

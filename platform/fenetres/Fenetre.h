@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QMdiArea;
 class QMenuBar;
 
@@ -42,6 +43,10 @@ public:
     // The window of a form, attached on first use: the top-level widget, or
     // the QMdiSubWindow holding the form.
     static Fenetre* Attacher(QWidget* forme);
+    // The window of one of Qt's own dialogs (message box, print or file
+    // dialog): it keeps its layout's size constraint, so that it opens at
+    // its size hint and grows when it shows more.
+    static Fenetre* AttacherDialogueQt(QDialog* dialogue);
     // The MDI client of an MDI area (its viewport).
     static Fenetre* AttacherClient(QMdiArea* zone);
     // The attached window of a form, a window widget or a viewport; nullptr
@@ -135,7 +140,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    Fenetre(QWidget* widget, QWidget* forme, Nature nature);
+    Fenetre(QWidget* widget, QWidget* forme, Nature nature, bool dialogueQt = false);
 
     // Events of the window, of the form inside it, and of the client widgets.
     bool EvenementFenetre(QEvent* evenement);

@@ -33,7 +33,7 @@ ReponseMessage RepondeurQt::Afficher(const QString& titre, const QString& texte,
     boite.setTextFormat(Qt::PlainText);
     // The window layer gives the box the system's plain frame, so that it
     // has a title bar and moves on a bare X server too.
-    Fenetre::Attacher(&boite);
+    Fenetre::AttacherDialogueQt(&boite);
     boite.setFont(PoliceEcran("MS Sans Serif", 11));
     if (boutons == BoutonsMessage::OuiNon) {
         QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);

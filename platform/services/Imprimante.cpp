@@ -2,7 +2,7 @@
 
 #include "platform/fenetres/CentrerSurEcran.h"
 #include "platform/fenetres/Fenetre.h"
-#include "platform/services/Spouleur.h"
+#include "platform/services/ChoixImpression.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -37,6 +37,23 @@ std::string Message(const char* texte, const QPrinter& printer)
     return (QString::fromUtf8(texte) + QStringLiteral(" (« %1 »)").arg(nom)).toStdString();
 }
 
+// The setup dialog fills in the printer's name, place and type only as it
+// is shown: its size is known then, and it is centred at that size.
+class DialogueConfiguration final : public QPrintDialog {
+    Q_OBJECT
+
+public:
+    using QPrintDialog::QPrintDialog;
+
+protected:
+    void showEvent(QShowEvent* evenement) override
+    {
+        QPrintDialog::showEvent(evenement);
+        adjustSize();
+        CentrerSurEcran(*this);
+    }
+};
+
 } // namespace
 
 Imprimante::Imprimante()
@@ -53,6 +70,7 @@ Imprimante::Imprimante(const QString& fichierPdf)
     // An empty name would turn the printer back to the system's default.
     if (!fichierPdf.isEmpty())
         printer_->setOutputFileName(fichierPdf);
+    fichierAppelant_ = fichierPdf;
 }
 
 Imprimante::Imprimante(SurFile)
@@ -64,7 +82,7 @@ std::unique_ptr<Imprimante> Imprimante::File(const QString& nom)
 {
     const QString file = nom.isEmpty() ? FileParDefaut() : nom;
     if (file.isEmpty())
-        throw ErreurImprimante("Aucune imprimante n'est installée.");
+        throw ErreurImprimante(RaisonSansFileParDefaut());
     VerifierFile(file);
     std::unique_ptr<Imprimante> imprimante(new Imprimante(SurFile{}));
     imprimante->printer_->setPrinterName(file);
@@ -102,24 +120,48 @@ bool Imprimante::FichierChoisiParLeProgramme() const
     return VersPdf() && !fichierAutomatique_.isEmpty() && printer_->outputFileName() == fichierAutomatique_;
 }
 
+bool Imprimante::FichierAAnnoncer() const
+{
+    return VersPdf() && (printer_->outputFileName().isEmpty() || printer_->outputFileName() != fichierAppelant_);
+}
+
+bool Imprimante::RemplaceraitUnFichier() const
+{
+    return FichierAAnnoncer() && !FichierChoisiParLeProgramme() && !printer_->outputFileName().isEmpty()
+        && QFileInfo::exists(printer_->outputFileName());
+}
+
 void Imprimante::Titre(const QString& titre)
 {
     printer_->setDocName(titre);
 }
 
-QPageLayout Imprimante::MiseEnPage() const
+QPageSize Imprimante::Papier() const
 {
-    if (VersPdf())
-        return printer_->pageLayout();
-    // The queue's paper, with the margins of the PDF page rather than the
-    // driver's: the driver's are often wider than the printer's.
-    const QPageLayout queue = printer_->pageLayout();
-    return QPageLayout(queue.pageSize(), queue.orientation(), QMarginsF(MargeMm, MargeMm, MargeMm, MargeMm),
-                       QPageLayout::Millimeter);
+    if (papierChoisi_)
+        return *papierChoisi_;
+    // Qt's printer keeps the paper it started with whatever the queue; the
+    // queue's own, with its instance's and the user's options marked, is
+    // what the printer holds.
+    const QPageSize file = QPrinterInfo::printerInfo(printer_->printerName()).defaultPageSize();
+    return file.isValid() ? file : printer_->pageLayout().pageSize();
+}
+
+const QPageLayout& Imprimante::MiseEnPage() const
+{
+    if (!miseEnPage_) {
+        // The margins of the PDF page rather than the driver's: the
+        // driver's are often wider than the printer's.
+        miseEnPage_ = VersPdf() ? printer_->pageLayout()
+                                : QPageLayout(Papier(), QPageLayout::Portrait,
+                                              QMarginsF(MargeMm, MargeMm, MargeMm, MargeMm), QPageLayout::Millimeter);
+    }
+    return *miseEnPage_;
 }
 
 void Imprimante::AjusterResolution(int largeur, int hauteur)
 {
+    miseEnPage_.reset();
     const QRectF zone = MiseEnPage().paintRect(QPageLayout::Inch);
     int resolution = ResolutionFeuille;
     if (zone.width() > 0)
@@ -191,8 +233,12 @@ void Imprimante::TerminerDocument()
     if (feuille_) {
         const QString fichier = temporaire_->fileName();
         feuille_.reset();
+        OptionsTravail choix = choix_;
+        // The paper the sheet was laid out on, when the user chose it.
+        if (papierChoisi_)
+            choix["media"] = papierChoisi_->key().toStdString();
         try {
-            EnvoyerTravail(printer_->printerName(), fichier, printer_->docName(), printer_->copyCount());
+            EnvoyerTravail(printer_->printerName(), fichier, printer_->docName(), choix);
         } catch (...) {
             Fermer();
             throw;
@@ -245,20 +291,41 @@ Imprimante& ImprimanteCourante()
     return *imprimante;
 }
 
-bool ConfigurerImprimante(QWidget* parent)
+bool Imprimante::Configurer(QWidget* parent)
 {
-    QPrintDialog dialogue(&ImprimanteCourante().Printer(), parent);
+    if (!VersPdf()) {
+        OptionsTravail options = OptionsDeLaFile(printer_->printerName());
+        for (const auto& [nom, valeur] : choix_)
+            options[nom] = valeur;
+        AppliquerChoix(options, *printer_);
+        printer_->setPageSize(Papier());
+    }
+    const OptionsTravail avant = ChoixDuPrinter(*printer_);
+    const QPageSize papierAvant = printer_->pageLayout().pageSize();
+
+    DialogueConfiguration dialogue(printer_.get(), parent);
     // It only chooses: nothing is printed when it closes.
     dialogue.setWindowTitle(QStringLiteral("Configuration de l'impression"));
     if (auto* boutons = dialogue.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
-    Fenetre* cadre = Fenetre::Attacher(&dialogue);
+    Fenetre* cadre = Fenetre::AttacherDialogueQt(&dialogue);
     cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
-    // Centred once its size is known, not at the default size of a widget.
-    dialogue.adjustSize();
-    CentrerSurEcran(dialogue);
-    return dialogue.exec() == QDialog::Accepted;
+    miseEnPage_.reset();
+    if (dialogue.exec() != QDialog::Accepted)
+        return false;
+    for (const auto& [nom, valeur] : Changements(avant, ChoixDuPrinter(*printer_)))
+        choix_[nom] = valeur;
+    // A paper left as the dialog showed it is the queue's, whichever queue
+    // the user goes on to.
+    if (!printer_->pageLayout().pageSize().isEquivalentTo(papierAvant))
+        papierChoisi_ = printer_->pageLayout().pageSize();
+    return true;
+}
+
+bool ConfigurerImprimante(QWidget* parent)
+{
+    return ImprimanteCourante().Configurer(parent);
 }
 
 QString FichierPdfParDefaut()
@@ -276,3 +343,5 @@ QString FichierPdfParDefaut()
 }
 
 } // namespace lexivane
+
+#include "Imprimante.moc"

@@ -1,17 +1,22 @@
 #pragma once
 // The printer object: a job with a title, pages measured in pixels and a
-// canvas, over QPrinter. The sheet is laid out at a fixed resolution and
-// written as a PDF page: to the user's file, or handed to a spooler queue,
-// which maps it onto the printer's own resolution. The printer chosen in
-// the setup dialog is the one the program prints on for the rest of the
-// session; with no printer on the system the sheet goes to a PDF file.
+// canvas, over QPrinter. The sheet is laid out at a fixed resolution on the
+// paper of the queue it goes to and written as a PDF page: to the user's
+// file, or handed to a spooler queue, which maps it onto the printer's own
+// resolution, with the destination's options and the setup dialog's choices
+// laid over them. The printer chosen in the setup dialog is the one the
+// program prints on for the rest of the session; with no printer on the
+// system the sheet goes to a PDF file.
 #include "platform/dessin/Canevas.h"
 #include "platform/services/ErreurImprimante.h"
+#include "platform/services/Spouleur.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QTemporaryFile;
 class QWidget;
@@ -26,7 +31,8 @@ public:
     // program picks for each sheet.
     explicit Imprimante(const QString& fichierPdf);
     // The spooler queue of that name, or its default queue when the name is
-    // empty. Throws ErreurImprimante when there is no such queue, or none.
+    // empty. Throws ErreurImprimante when there is no such queue, or none
+    // (saying why there is no default).
     static std::unique_ptr<Imprimante> File(const QString& nom);
     ~Imprimante();
     Imprimante(const Imprimante&) = delete;
@@ -37,9 +43,22 @@ public:
     bool VersPdf() const;
     // The PDF file of the last document; empty for a printer.
     QString FichierPdf() const;
-    // True when the program chose the PDF file itself: the user must be
-    // told where the sheet went.
+    // True when the program chose the PDF file itself.
     bool FichierChoisiParLeProgramme() const;
+    // True when the user must be told where the sheet went: a file the
+    // program chose, or one named in the setup dialog (not one the caller
+    // of the constructor named).
+    bool FichierAAnnoncer() const;
+    // True when the next sheet would replace a file named in the setup
+    // dialog that exists already: the user must be asked first.
+    bool RemplaceraitUnFichier() const;
+
+    // Runs the setup dialog on this printer: it opens on the destination's
+    // paper and options (the choices made there before laid over them) and
+    // what the user changes in it is kept for the following sheets.
+    bool Configurer(QWidget* parent);
+    // The job options the dialog's choices lay over the destination's.
+    const OptionsTravail& Choix() const { return choix_; }
 
     void Titre(const QString& titre);
     // 300 dots per inch, or more when `largeur` by `hauteur` pixels would
@@ -67,7 +86,8 @@ private:
     struct SurFile {};
     explicit Imprimante(SurFile);
     void PreparerPdf();
-    QPageLayout MiseEnPage() const;
+    QPageSize Papier() const;
+    const QPageLayout& MiseEnPage() const;
     QPrinter& Support();
     void Fermer() noexcept;
 
@@ -81,6 +101,15 @@ private:
     int epaisseurCrayon_ = 1;
     // The last file the program picked; a file the user chose differs.
     QString fichierAutomatique_;
+    // The file the constructor was given.
+    QString fichierAppelant_;
+    // What the setup dialog changed: job options, and the paper when the
+    // user chose one there instead of the queue's.
+    OptionsTravail choix_;
+    std::optional<QPageSize> papierChoisi_;
+    // The layout of the document under way: asking the spooler for the
+    // queue's paper at each word of a long list would take seconds.
+    mutable std::optional<QPageLayout> miseEnPage_;
 };
 
 // The printer of the session.

@@ -141,4 +141,41 @@ TEST_F(Impression, LaConfigurationSePresenteCommeTelleAuCentreDeLEcran)
     EXPECT_NEAR(cadre.center().y(), ecran.center().y(), 2);
 }
 
+// The setup dialog is Qt's own: it opens at the size its contents ask for,
+// and "Options >>" grows it rather than squeezing what it holds.
+TEST_F(Impression, LaConfigurationSOuvreASaTailleEtGranditAvecSesOptions)
+{
+    TConteneur& c = Ouvrir();
+    QSize ouverte;
+    QSize voulue;
+    QSize deployee;
+    QSize contenuVoulu;
+    QSize contenu;
+    QTimer::singleShot(0, [&] {
+        auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        ouverte = dialogue->size();
+        voulue = dialogue->sizeHint();
+        QPushButton* options = nullptr;
+        for (QPushButton* bouton : dialogue->findChildren<QPushButton*>())
+            if (bouton->text().contains(QStringLiteral("Options")))
+                options = bouton;
+        ASSERT_NE(options, nullptr);
+        Cliquer(options);
+        QApplication::processEvents();
+        deployee = dialogue->size();
+        QWidget* reglages = dialogue->findChild<QWidget*>(QStringLiteral("QPrintSettingsOutput"));
+        ASSERT_NE(reglages, nullptr);
+        contenuVoulu = reglages->minimumSizeHint();
+        contenu = reglages->size();
+        dialogue->reject();
+    });
+    c.MConfigurer->trigger();
+    EXPECT_GE(ouverte.width(), voulue.width());
+    EXPECT_GE(ouverte.height(), voulue.height());
+    EXPECT_GT(deployee.height(), ouverte.height());
+    EXPECT_GE(contenu.height(), contenuVoulu.height());
+    EXPECT_GE(contenu.width(), contenuVoulu.width());
+}
+
 } // namespace lexivane::test

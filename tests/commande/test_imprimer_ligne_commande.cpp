@@ -5,6 +5,8 @@
 #include "support/ExecutionProgramme.h"
 #include "support/SpouleurPrive.h"
 
+#include <QDir>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,10 +30,11 @@ protected:
     }
 
     // Without XDG_RUNTIME_DIR, where Qt would complain on standard error.
-    Execution Resoudre(const QStringList& options)
+    Execution Resoudre(const QStringList& options, const QProcessEnvironment& variables = {})
     {
         return essai::ExecuterProgramme(
-            QStringList{QStringLiteral("--resoudre"), dossier.filePath(QStringLiteral("grille.QVT"))} + options);
+            QStringList{QStringLiteral("--resoudre"), dossier.filePath(QStringLiteral("grille.QVT"))} + options,
+            60'000, variables);
     }
 
     essai::SpouleurPrive spouleur;
@@ -70,6 +73,41 @@ TEST_F(ImprimerEnLigneDeCommande, SansImprimanteUnMessageEtLeStatut1)
     EXPECT_EQ(e.statut, 1);
     EXPECT_EQ(e.sortie, "");
     EXPECT_EQ(e.erreurs, "Aucune imprimante n'est install\xC3\xA9" "e.\n");
+}
+
+// The user's own defaults (lpoptions, in their home folder) reach the job.
+TEST_F(ImprimerEnLigneDeCommande, LesOptionsDeLUtilisateurVontAuTravail)
+{
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("bureau"), true));
+    const QTemporaryDir maison;
+    ASSERT_TRUE(QDir(maison.path()).mkpath(QStringLiteral(".cups")));
+    std::ofstream(maison.filePath(QStringLiteral(".cups/lpoptions")).toStdString())
+        << "Dest bureau sides=two-sided-long-edge\n";
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("HOME"), maison.path());
+    const Execution e = Resoudre({QStringLiteral("--imprimer")}, variables);
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    ASSERT_FALSE(spouleur.AttendreSortie(QStringLiteral("bureau")).isEmpty());
+    EXPECT_EQ(spouleur.AttributsTravail(spouleur.DernierTravail(QStringLiteral("bureau")))["sides"],
+              "two-sided-long-edge");
+}
+
+TEST_F(ImprimerEnLigneDeCommande, SansFileParDefautLeMessageNommeLesFiles)
+{
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("bureau"), false));
+    const Execution e = Resoudre({QStringLiteral("--imprimer")});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreurs, "Aucune imprimante n'est choisie par d\xC3\xA9" "faut ; nommez l'une de celles-ci : "
+                         "\xC2\xAB bureau \xC2\xBB.\n");
+}
+
+TEST_F(ImprimerEnLigneDeCommande, SansServiceDImpressionLeMessageLeDit)
+{
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("CUPS_SERVER"), dossier.filePath(QStringLiteral("personne.sock")));
+    const Execution e = Resoudre({QStringLiteral("--imprimer")}, variables);
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreurs, "Le service d'impression (CUPS) ne r\xC3\xA9pond pas.\n");
 }
 
 struct CasRefus {

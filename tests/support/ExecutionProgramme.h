@@ -18,11 +18,15 @@ struct Execution {
     std::string erreurs;
 };
 
-inline Execution ExecuterProgramme(const QStringList& arguments, int delaiMs = 60'000)
+// `variables` are set in the program's environment over the test's own.
+inline Execution ExecuterProgramme(const QStringList& arguments, int delaiMs = 60'000,
+                                   const QProcessEnvironment& variables = {})
 {
     QProcess processus;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const QString& nom : variables.keys())
+        environnement.insert(nom, variables.value(nom));
     processus.setProcessEnvironment(environnement);
     processus.start(QStringLiteral(LEXIVANE_BINARY_DIR "/lexivane96"), arguments);
     EXPECT_TRUE(processus.waitForFinished(delaiMs));

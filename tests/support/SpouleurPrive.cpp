@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +38,7 @@ public:
             chemin_ = "/nonexistent/lexivane-cups.sock";
         }
         setenv("CUPS_SERVER", chemin_.c_str(), 1);
+        setenv("CUPS_SERVERROOT", dossier_.empty() ? "/nonexistent" : dossier_.c_str(), 1);
         // A default queue named in the environment would be looked for there.
         unsetenv("LPDEST");
         unsetenv("PRINTER");
@@ -47,6 +51,7 @@ public:
         }
     }
     const std::string& Chemin() const { return chemin_; }
+    std::string OptionsCommunes() const { return dossier_ + "/lpoptions"; }
 
 private:
     std::string dossier_;
@@ -134,6 +139,7 @@ SpouleurPrive::SpouleurPrive()
 
 SpouleurPrive::~SpouleurPrive()
 {
+    QFile::remove(QString::fromStdString(LaSocket().OptionsCommunes()));
     if (cupsd_.state() != QProcess::NotRunning) {
         cupsd_.terminate();
         if (!cupsd_.waitForFinished(10000))
@@ -153,19 +159,22 @@ bool SpouleurPrive::Commande(const QString& programme, const QStringList& argume
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-bool SpouleurPrive::AjouterFile(const QString& nom, bool parDefaut)
+bool SpouleurPrive::AjouterFile(const QString& nom, bool parDefaut, const QString& papier)
 {
     const QString sortie = dossier_.filePath(QStringLiteral("sorties/%1.pdf").arg(nom));
     return Commande(QStringLiteral("lpadmin"),
                     {QStringLiteral("-p"), nom, QStringLiteral("-E"), QStringLiteral("-v"),
                      QStringLiteral("file://") + sortie, QStringLiteral("-P"), QString::fromLatin1(PiloteGeneriquePdf),
-                     QStringLiteral("-o"), QStringLiteral("PageSize=A4")})
+                     QStringLiteral("-o"), QStringLiteral("PageSize=") + papier})
         && (!parDefaut || Commande(QStringLiteral("lpadmin"), {QStringLiteral("-d"), nom}));
 }
 
-bool SpouleurPrive::ArreterFile(const QString& nom)
+bool SpouleurPrive::ArreterFile(const QString& nom, const QString& raison)
 {
-    return Commande(QStringLiteral("cupsdisable"), {nom});
+    QStringList arguments;
+    if (!raison.isEmpty())
+        arguments << QStringLiteral("-r") << raison;
+    return Commande(QStringLiteral("cupsdisable"), arguments << nom);
 }
 
 bool SpouleurPrive::SupprimerFile(const QString& nom)
@@ -195,6 +204,42 @@ int SpouleurPrive::NombreTravaux(const QString& nom)
     Commande(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), nom},
              &travaux);
     return int(travaux.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}
+
+std::map<std::string, std::string> SpouleurPrive::AttributsTravail(int travail)
+{
+    std::map<std::string, std::string> attributs;
+    ipp_t* requete = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(travail);
+    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ipp_t* reponse = cupsDoRequest(CUPS_HTTP_DEFAULT, requete, "/");
+    if (reponse == nullptr)
+        return attributs;
+    if (ippGetStatusCode(reponse) <= IPP_STATUS_OK_CONFLICTING)
+        for (ipp_attribute_t* a = ippFirstAttribute(reponse); a != nullptr; a = ippNextAttribute(reponse))
+            if (ippGetName(a) != nullptr && ippGetGroupTag(a) == IPP_TAG_JOB) {
+                char valeur[1024];
+                ippAttributeString(a, valeur, sizeof(valeur));
+                attributs[ippGetName(a)] = valeur;
+            }
+    ippDelete(reponse);
+    return attributs;
+}
+
+int SpouleurPrive::DernierTravail(const QString& nom)
+{
+    cups_job_t* travaux = nullptr;
+    const int nombre = cupsGetJobs2(CUPS_HTTP_DEFAULT, &travaux, nom.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    int dernier = 0;
+    for (int i = 0; i < nombre; ++i)
+        dernier = std::max(dernier, travaux[i].id);
+    cupsFreeJobs(nombre, travaux);
+    return dernier;
+}
+
+bool SpouleurPrive::EcrireOptionsCommunes(const QString& lignes)
+{
+    return Ecrire(QString::fromStdString(LaSocket().OptionsCommunes()), lignes);
 }
 
 } // namespace lexivane::essai
