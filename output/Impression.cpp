@@ -158,8 +158,14 @@ QString ImprimerGrille(const SourceImpression& source, const Modele& modele, con
 {
     if (source.GrilleVide || source.TousMots.empty())
         return {};
+    if (imprimante.RemplaceraitUnFichier()
+        && BoiteMessage(QStringLiteral("Le fichier « %1 » existe déjà.\nLe remplacer par cette feuille ?")
+                            .arg(imprimante.FichierPdf()),
+                        BoutonsMessage::OuiNon, IconeMessage::Question)
+               != ReponseMessage::Oui)
+        return {};
     Imprimer(source, modele, metriques, bande, imprimante);
-    if (!imprimante.FichierChoisiParLeProgramme())
+    if (!imprimante.FichierAAnnoncer())
         return {};
     const QString fichier = imprimante.FichierPdf();
     BoiteMessage(QStringLiteral("La feuille de solution a été enregistrée dans le fichier « %1 ».")

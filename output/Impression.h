@@ -40,9 +40,11 @@ void MarquerModeleImprime(Modele& modele, const SourceImpression& source);
 // empty. `bande` is the main window's progress band (only its band, bar,
 // caption and frame width are used; no event is processed). The band is put
 // back even when the printer fails part-way; the error (ErreurImprimante)
-// then goes on to the caller's error box. Returns the PDF file when the
-// program had to choose one (no printer): the user has then been told where
-// the sheet is. Empty otherwise.
+// then goes on to the caller's error box. A sheet that would replace a file
+// named in the setup dialog is printed only once the user agrees. Returns
+// the PDF file when the user has to be told where the sheet went (a file the
+// program chose, with no printer, or one named in the setup dialog): a box
+// has then said so. Empty otherwise.
 QString ImprimerGrille(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
                        EnvironnementRecherche& bande, Imprimante& imprimante);
 // The same on the printer of the session.

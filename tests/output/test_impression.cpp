@@ -56,10 +56,18 @@ public:
 class Repondeur : public RepondeurMessages {
 public:
     std::vector<QString> Textes;
-    ReponseMessage Afficher(const QString&, const QString& texte, BoutonsMessage, IconeMessage) override
+    // The answers to the questions, in turn; No once they run out.
+    std::vector<ReponseMessage> Reponses;
+    ReponseMessage Afficher(const QString&, const QString& texte, BoutonsMessage boutons, IconeMessage) override
     {
         Textes.push_back(texte);
-        return ReponseMessage::Ok;
+        if (boutons == BoutonsMessage::Ok)
+            return ReponseMessage::Ok;
+        if (Reponses.empty())
+            return ReponseMessage::Non;
+        const ReponseMessage reponse = Reponses.front();
+        Reponses.erase(Reponses.begin());
+        return reponse;
     }
 };
 
@@ -366,7 +374,7 @@ TEST_F(Impression, SansFichierChoisiLaFeuilleVaDansUnPdfAnnonce)
     EXPECT_TRUE(QFileInfo::exists(autre));
 }
 
-TEST_F(Impression, LeFichierChoisiApresUnPdfAutomatiqueSertALaFeuilleSuivante)
+TEST_F(Impression, UnFichierChoisiEstAnnonceEtNEstRemplaceQuApresAccord)
 {
     essai::Rechercher(essai::CasesExemple, Mots, recherche);
     const QByteArray maison = qgetenv("HOME");
@@ -374,13 +382,28 @@ TEST_F(Impression, LeFichierChoisiApresUnPdfAutomatiqueSertALaFeuilleSuivante)
     Imprimante imprimante(QString{});
     const QString automatique = ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante);
     // What the setup dialog leaves when a file is chosen there.
-    imprimante.Printer().setOutputFileName(Fichier("choisi.pdf"));
+    const QString choisi = Fichier("choisi.pdf");
+    imprimante.Printer().setOutputFileName(choisi);
     const QString ensuite = ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante);
     qputenv("HOME", maison);
     EXPECT_FALSE(automatique.isEmpty());
-    EXPECT_TRUE(ensuite.isEmpty());
-    EXPECT_EQ(NombrePages(Fichier("choisi.pdf")), 1);
-    EXPECT_EQ(repondeur.Textes.size(), 1u);
+    EXPECT_EQ(ensuite, choisi);
+    EXPECT_EQ(NombrePages(choisi), 1);
+    ASSERT_EQ(repondeur.Textes.size(), 2u);
+    EXPECT_TRUE(repondeur.Textes[1].contains(choisi));
+
+    // The next sheet would replace it: asked first, and No keeps it.
+    QFile(choisi).resize(10);
+    EXPECT_TRUE(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante).isEmpty());
+    ASSERT_EQ(repondeur.Textes.size(), 3u);
+    EXPECT_EQ(repondeur.Textes[2],
+              QStringLiteral("Le fichier « %1 » existe déjà.\nLe remplacer par cette feuille ?").arg(choisi));
+    EXPECT_EQ(QFileInfo(choisi).size(), 10);
+    repondeur.Reponses = {ReponseMessage::Oui};
+    EXPECT_EQ(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante), choisi);
+    EXPECT_EQ(NombrePages(choisi), 1);
+    ASSERT_EQ(repondeur.Textes.size(), 5u);
+    EXPECT_TRUE(repondeur.Textes[4].contains(choisi));
 }
 
 // The print command's mark on the window's model: the whole list is kept
