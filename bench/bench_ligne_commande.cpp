@@ -84,10 +84,12 @@ void BM_LigneCommande(benchmark::State& etat)
 }
 
 // Arguments: number of words, "Ignorer doublons." (1 checked, 0 unchecked),
-// whether to run the C program (too slow beyond 20,000 words).
+// whether to run the C program (too slow at a million words).
 BENCHMARK(BM_LigneCommande)
     ->ArgsProduct({{5000, 20000}, {0, 1}, {1}})
-    ->Args({100000, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({100000, 0, 1})
+    ->Args({1000000, 0, 0})
     ->ArgNames({"mots", "doublons", "C"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
