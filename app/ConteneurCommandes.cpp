@@ -32,7 +32,9 @@ void TConteneur::ToutClick(QObject*)
     if (rechercheEnCours_ || Cases->Vide() || TousMots->Vide())
         return;
     CreerDessinSiAucun();
-    const std::vector<std::string> mots = TousMots->Lignes();
+    // No copy of a list that may be 32 MB: nothing changes TousMots before
+    // the search has taken its own.
+    const std::vector<std::string>& mots = TousMots->Lignes();
     MotsRecherche->RemplacerLignes(mots);
     LancerRecherche(mots);
 }

@@ -99,7 +99,10 @@ void TConteneur::LargeurAvancement(int largeur)
 
 void TConteneur::LegendeMot(const std::string& legende)
 {
-    cadence_.bande.legende = legende;
+    // The band shows the beginning of a caption longer than it has pixels
+    // (a word may be 32 MB long): it keeps only what it can show.
+    const std::size_t montree = std::size_t(std::max(0, Mot->Interieur().width())) + 1;
+    cadence_.bande.legende = legende.substr(0, montree);
     cadence_.bande.legendeAJour = false;
     if (!bandeCadencee_)
         PeindreBande();

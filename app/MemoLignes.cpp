@@ -4,6 +4,8 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace lexivane {
 
 TMemoLignes::TMemoLignes(QWidget* parent) : TMemo(parent)
@@ -21,6 +23,13 @@ const std::vector<std::string>& TMemoLignes::Lignes() const
 void TMemoLignes::RemplacerLignes(const std::vector<std::string>& lignes)
 {
     DefinirTexte(TexteDesLignes(lignes));
+    // The memo reads back the lines it was given, unless one of them holds
+    // a line break of its own: two million lines need not be split again.
+    const auto saut = [](const std::string& ligne) {
+        return ligne.find('\r') != std::string::npos || ligne.find('\n') != std::string::npos;
+    };
+    if (std::none_of(lignes.begin(), lignes.end(), saut))
+        lignes_ = lignes;
 }
 
 void TMemoLignes::AjouterLignes(const std::vector<std::string>& lignes)

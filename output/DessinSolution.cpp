@@ -3,6 +3,7 @@
 #include "engine/Modele.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 namespace lexivane {
@@ -172,12 +173,21 @@ int XColonneEcran(const Modele& m, const Cases& g, std::size_t j)
 
 // At least the width of the text, from the widths of its letters (kept by
 // the canvas) plus a margin for kerning: measuring 100,000 words whole
-// would take most of a second.
-int BorneLargeur(Canevas& c, const std::string& texte)
+// would take most of a second. The letters that start beyond `place`
+// pixels, past the picture's edge, are never seen: the text is cut there
+// (a word of 32 MB drawn whole comes out as a black bar).
+int BorneLargeur(Canevas& c, std::string& texte, int place)
 {
-    int largeur = c.HauteurTexte(texte);
-    for (const char lettre : texte)
-        largeur += c.LargeurTexte(std::string(1, lettre));
+    const int marge = c.HauteurTexte("A");
+    int largeur = marge;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (largeur > place + 2 * marge) {
+            texte.resize(i);
+            texte.shrink_to_fit();
+            break;
+        }
+        largeur += c.LargeurTexte(std::string(1, texte[i]));
+    }
     return largeur;
 }
 
@@ -304,7 +314,7 @@ void MarquerModeleAffiche(Modele& m, bool motsRechercheVide)
 
 ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p, const Modele& m,
                                       const Metriques& me, const std::vector<std::string>& tousMots,
-                                      bool motsRechercheVide)
+                                      bool motsRechercheVide, int largeurImage)
 {
     const Cases g{me.TailleCase, me.DemiCase, me.MargeHaut};
     ListeEcranPreparee liste;
@@ -314,8 +324,11 @@ ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& 
     const bool affichageSeul = AffichageSeul(m, motsRechercheVide);
     if (affichageSeul)
         liste.Mots.insert(liste.Mots.end(), tousMots.begin(), tousMots.end());
+    // The words of TousMots listed after MotsEnCours are therefore never
+    // struck: the set needs them only for the words of MotsEnCours.
     std::unordered_set<std::string> nonTrouves(m.MotsNonTrouves.begin(), m.MotsNonTrouves.end());
-    if (affichageSeul)
+    const std::size_t nbEnCours = m.MotsEnCours.size();
+    if (affichageSeul && nbEnCours > 0)
         nonTrouves.insert(tousMots.begin(), tousMots.end());
 
     PoliceListeEcran(canevas, me, g);
@@ -323,10 +336,11 @@ ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& 
     liste.Barres.resize(liste.Mots.size());
     liste.DroitesColonnes.resize((liste.Mots.size() + parColonne - 1) / parColonne);
     for (std::size_t n = 0; n < liste.Mots.size(); ++n) {
-        const std::string& w = liste.Mots[n];
-        liste.Barres[n] = Barre(n, m, nonTrouves, w, p);
+        std::string& w = liste.Mots[n];
+        liste.Barres[n] = !(affichageSeul && n >= nbEnCours) && Barre(n, m, nonTrouves, w, p);
         const std::size_t j = n / parColonne;
-        const int droite = XColonneEcran(m, g, j) + BorneLargeur(canevas, w);
+        const int x = XColonneEcran(m, g, j);
+        const int droite = x + BorneLargeur(canevas, w, largeurImage - x);
         liste.DroitesColonnes[j] = n % parColonne == 0 ? droite : std::max(liste.DroitesColonnes[j], droite);
     }
     return liste;
@@ -349,7 +363,7 @@ void DessinerSolution(Canevas& canevas, const ParametresDessin& p, const Modele&
     const bool ecran = p.Liste == DispositionListe::Ecran;
     ListeEcranPreparee faite;
     if (ecran && p.ListePreparee == nullptr)
-        faite = PreparerListeEcran(canevas, p, m, me, tousMots, motsRechercheVide);
+        faite = PreparerListeEcran(canevas, p, m, me, tousMots, motsRechercheVide, std::numeric_limits<int>::max() / 2);
     const QRect& zone = p.Zone;
 
     canevas.CouleurPinceau(p.Fond);

@@ -75,12 +75,13 @@ struct ListeEcranPreparee {
 };
 
 // Makes the list from the model and the metrics, with the canvas's fonts and
-// the strikes `p` allows. With no line in MotsRecherche (`motsRechercheVide`),
-// or when the search had no word, this is display-only mode: the lines of
-// TousMots (`tousMots`) listed unstruck.
+// the strikes `p` allows; each word keeps only the letters that may show on a
+// picture `largeurImage` pixels wide. With no line in MotsRecherche
+// (`motsRechercheVide`), or when the search had no word, this is
+// display-only mode: the lines of TousMots (`tousMots`) listed unstruck.
 ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& p, const Modele& modele,
                                       const Metriques& metriques, const std::vector<std::string>& tousMots,
-                                      bool motsRechercheVide);
+                                      bool motsRechercheVide, int largeurImage);
 
 // What showing the picture leaves on the window's model, as the program
 // always did: in display-only mode NbMots is 0 and neither the searched words

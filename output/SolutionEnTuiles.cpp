@@ -31,9 +31,13 @@ void SolutionEnTuiles::Preparer(const Modele& modele, const Metriques& metriques
     {
         QPainter peintre(&mesure);
         Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
-        liste_ = PreparerListeEcran(canevas, parametres_, modele, metriques, tousMots, motsRechercheVide);
+        liste_ = PreparerListeEcran(canevas, parametres_, modele, metriques, tousMots, motsRechercheVide,
+                                    taille_.width());
     }
-    modele_ = modele;
+    // The tiles draw the word list from liste_: the model's own lists, which
+    // may hold millions of words, are not kept a second time.
+    modele_ = Modele{modele.Lettres, modele.Marques, modele.NbColonnes, modele.NbLignes, modele.NbMots,
+                     modele.NbTraites, modele.Emplacements, {}, {}};
     metriques_ = metriques;
     parametres_.ListePreparee = &liste_;
     tuiles_.clear();

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace lexivane {
 
 TPanneau::TPanneau(QWidget* parent, const QRect& bornes, StyleBiseau biseau, int largeurBiseau)
@@ -54,9 +56,13 @@ void TPanneau::paintEvent(QPaintEvent*)
     if (!legende_.isEmpty()) {
         peintre.setFont(font());
         peintre.setPen(CouleurSysteme(COLOR_WINDOWTEXT));
+        // A caption of more characters than the panel has pixels can never
+        // show whole: its beginning is shown, and only that part is laid
+        // out (the word being searched may be 32 MB long).
+        const bool coupee = legende_.size() > interieur.width();
         peintre.drawText(interieur, Qt::TextSingleLine | Qt::AlignVCenter
-                                        | (legendeAGauche_ ? Qt::AlignLeft : Qt::AlignHCenter),
-                         legende_);
+                                        | (legendeAGauche_ || coupee ? Qt::AlignLeft : Qt::AlignHCenter),
+                         coupee ? legende_.left(std::max(0, interieur.width())) : legende_);
     }
 }
 

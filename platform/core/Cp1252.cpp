@@ -42,19 +42,30 @@ std::optional<char> OctetCp1252(char32_t c)
 
 std::string VersCp1252(const QString& texte)
 {
+    // Read unit by unit, without a copy of four bytes a character: a memo's
+    // text may be 32 MB. A pair of surrogates is one character, which the
+    // code page cannot hold, and so is a lone surrogate.
     std::string octets;
     octets.reserve(std::size_t(texte.size()));
-    for (const uint c : texte.toUcs4())
-        octets.push_back(OctetCp1252(char32_t(c)).value_or('?'));
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c.isSurrogate()) {
+            if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+                ++i;
+            octets.push_back('?');
+        } else {
+            octets.push_back(OctetCp1252(char32_t(c.unicode())).value_or('?'));
+        }
+    }
     return octets;
 }
 
 QString DepuisCp1252(std::string_view octets)
 {
-    QString texte;
-    texte.reserve(qsizetype(octets.size()));
+    QString texte(qsizetype(octets.size()), Qt::Uninitialized);
+    QChar* c = texte.data();
     for (const char octet : octets)
-        texte.append(QChar(CaractereDe(static_cast<unsigned char>(octet))));
+        *c++ = QChar(CaractereDe(static_cast<unsigned char>(octet)));
     return texte;
 }
 
