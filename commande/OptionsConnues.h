@@ -1,8 +1,10 @@
 #pragma once
 // Every option of every command of the command line, so that a bad usage can
 // name the option it did not know before the usage text. A new option is
-// added here (with whether it takes a value), to its command's parser and to
-// its command's lines of the usage text (EcrireUsage).
+// added here (with whether it takes a value), to its command's parser, to
+// its command's lines of the usage text (EcrireUsage), to the manual page
+// resources/bureau/lexivane96.1 and to the completion
+// resources/bureau/lexivane96.bash; a test checks the last three.
 #include <cstdio>
 #include <string_view>
 

@@ -21,7 +21,7 @@ _lexivane96()
         --enigme|--lignes|--colonnes|--graine|--nom) return ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--resoudre --mots --toutes-occurrences --grandes-lettres --vierge
+        COMPREPLY=($(compgen -W '--resoudre --mots --toutes-occurrences --sans-doublons --grandes-lettres --vierge
             --image --pdf --imprimer --fabriquer --enigme --lignes --colonnes --niveau --choisir
             --graine --nom --verifier --help --version' -- "$cur"))
     else

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "commande/OptionsConnues.h"
 #include "support/ExecutionProgramme.h"
 
 #include <csignal>
@@ -61,6 +62,35 @@ TEST(Manieres, UneOptionInconnueEstNommeeAvantLeModeDEmploi)
                                            QStringLiteral("-h")});
     EXPECT_EQ(e.statut, 1);
     EXPECT_EQ(e.erreurs, "Ne peut ouvrir le fichier -h\n");
+}
+
+std::string Lire(const std::string& fichier)
+{
+    std::ifstream f(fichier, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// An option added to the table is also in the help, the manual page and the
+// completion, or a user never learns of it.
+TEST(Manieres, ChaqueOptionEstDecriteParLAideLeManuelEtLaCompletion)
+{
+    const std::string aide = ExecuterProgramme({QStringLiteral("--help")}).sortie;
+    const std::string manuel = Lire(LEXIVANE_SOURCE_DIR "/resources/bureau/lexivane96.1");
+    const std::string completion = Lire(LEXIVANE_SOURCE_DIR "/resources/bureau/lexivane96.bash");
+    ASSERT_FALSE(manuel.empty());
+    ASSERT_FALSE(completion.empty());
+    for (const OptionConnue& option : OptionsConnues) {
+        const std::string nom(option.Nom);
+        // groff writes a minus sign as "\-".
+        std::string enGroff;
+        for (const char c : nom)
+            enGroff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(aide.find(nom), std::string::npos) << nom << " absente de --help";
+        EXPECT_NE(manuel.find(enGroff), std::string::npos) << nom << " absente du manuel";
+        if (nom.starts_with("--")) {
+            EXPECT_NE(completion.find(nom), std::string::npos) << nom << " absente de la compl\xC3\xA9tion";
+        }
+    }
 }
 
 // Runs the program writing into a pipe whose reader has gone, with SIGPIPE
