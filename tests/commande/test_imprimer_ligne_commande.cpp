@@ -67,6 +67,19 @@ TEST_F(ImprimerEnLigneDeCommande, LaFeuilleVaALaFileParDefautOuALaFileNommee)
     EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("bureau")), 1);
 }
 
+// A reader that stops early after the sheet is printed: the quiet end of
+// every mode, though the printing code ignores SIGPIPE.
+TEST_F(ImprimerEnLigneDeCommande, UnLecteurQuiSArreteNeDonneAucunMessage)
+{
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("bureau"), true));
+    const auto [statut, erreurs] = essai::ExecuterSansLecteur(
+        {"--resoudre", dossier.filePath(QStringLiteral("grille.QVT")).toStdString(), "--imprimer"},
+        dossier.path().toStdString());
+    EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGPIPE) << "statut " << statut;
+    EXPECT_EQ(erreurs, "");
+    EXPECT_FALSE(spouleur.AttendreSortie(QStringLiteral("bureau")).isEmpty());
+}
+
 TEST_F(ImprimerEnLigneDeCommande, SansImprimanteUnMessageEtLeStatut1)
 {
     const Execution e = Resoudre({QStringLiteral("--imprimer")});

@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace lexivane {
 namespace {
@@ -93,35 +91,6 @@ TEST(Manieres, ChaqueOptionEstDecriteParLAideLeManuelEtLaCompletion)
     }
 }
 
-// Runs the program writing into a pipe whose reader has gone, with SIGPIPE
-// ignored as some parents leave it; its wait status and its messages.
-std::pair<int, std::string> SansLecteur(const std::vector<std::string>& arguments, const std::string& dossier)
-{
-    const std::string erreurs = dossier + "/erreurs.txt";
-    int tube[2];
-    EXPECT_EQ(::pipe(tube), 0);
-    ::close(tube[0]);
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        ::signal(SIGPIPE, SIG_IGN);
-        ::dup2(tube[1], 1);
-        const int fd = ::open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(fd, 2);
-        std::vector<char*> argv{const_cast<char*>(LEXIVANE_BINARY_DIR "/lexivane96")};
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::unsetenv("XDG_RUNTIME_DIR");
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(tube[1]);
-    int statut = 0;
-    ::waitpid(enfant, &statut, 0);
-    std::ifstream f(erreurs, std::ios::binary);
-    return {statut, std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>())};
-}
-
 TEST(Manieres, UnLecteurQuiSArreteFinitLeProgrammeSansMessage)
 {
     QTemporaryDir temporaire;
@@ -136,7 +105,7 @@ TEST(Manieres, UnLecteurQuiSArreteFinitLeProgrammeSansMessage)
              std::vector<std::string>{"--help"},
              std::vector<std::string>{"--version"},
          }) {
-        const auto [statut, erreurs] = SansLecteur(arguments, dossier);
+        const auto [statut, erreurs] = essai::ExecuterSansLecteur(arguments, dossier);
         const std::string cas = arguments.back();
         EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGPIPE) << cas << " : statut " << statut;
         EXPECT_EQ(erreurs, "") << cas;
