@@ -10,7 +10,9 @@ paquets=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbe
          dpkg-dev appstream desktop-file-utils shared-mime-info)
 manquants=()
 for p in "${paquets[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+  # A package whose triggers are running (another dpkg at work) is there.
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -Eq "install ok (installed|triggers-pending|triggers-awaited|half-configured)" \
+    || manquants+=("$p")
 done
 [ ${#manquants[@]} -eq 0 ] && exit 0
 echo "Installation de : ${manquants[*]}"

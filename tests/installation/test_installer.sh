@@ -15,7 +15,8 @@ etape="$tmp/etape"
 prefixe="$tmp/prefixe"   # never made: everything goes under the stage
 donnees="$etape$prefixe/share/lexivane96"
 
-make -s -C "$source_dir" install PREFIX="$prefixe" DESTDIR="$etape" BUILD_INSTALLE="$build" > "$tmp/sortie" 2>&1 \
+# The packages are the build's business, not this test's (-o deps).
+make -s -o deps -C "$source_dir" install PREFIX="$prefixe" DESTDIR="$etape" BUILD_INSTALLE="$build" > "$tmp/sortie" 2>&1 \
   || { cat "$tmp/sortie"; exit 1; }
 [ ! -e "$prefixe" ] || echec "installé hors de DESTDIR : $prefixe"
 for f in bin/lexivane96 "share/lexivane96/Lexivane 96.html" share/applications/lexivane96.desktop \
