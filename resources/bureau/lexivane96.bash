@@ -10,6 +10,10 @@ _lexivane96()
             COMPREPLY=($(compgen -f -X '!*.@(QVK|qvk|QVT|qvt|QVM|qvm)' -- "$cur") $(compgen -d -- "$cur"))
             return ;;
         --mots) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+        --importer)
+            COMPREPLY=($(compgen -f -X '!*.@(png|PNG|jpg|JPG|jpeg|JPEG|pdf|PDF)' -- "$cur") $(compgen -d -- "$cur"))
+            return ;;
+        --sortie) COMPREPLY=($(compgen -f -X '!*.@(QVK|qvk)' -- "$cur") $(compgen -d -- "$cur")); return ;;
         --image) COMPREPLY=($(compgen -f -X '!*.png' -- "$cur") $(compgen -d -- "$cur")); return ;;
         --pdf) COMPREPLY=($(compgen -f -X '!*.pdf' -- "$cur") $(compgen -d -- "$cur")); return ;;
         --imprimer)
@@ -23,7 +27,7 @@ _lexivane96()
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--resoudre --mots --toutes-occurrences --sans-doublons --grandes-lettres --vierge
             --image --pdf --imprimer --fabriquer --enigme --lignes --colonnes --niveau --choisir
-            --graine --nom --verifier --help --version' -- "$cur"))
+            --graine --nom --verifier --importer --sortie --help --version' -- "$cur"))
     else
         COMPREPLY=($(compgen -f -X '!*.@(QVK|qvk)' -- "$cur") $(compgen -d -- "$cur"))
     fi
