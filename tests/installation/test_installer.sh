@@ -28,6 +28,9 @@ done
 [ "$(ls "$source_dir/resources/GRILLES" | wc -l)" -eq "$(ls "$donnees/GRILLES" | wc -l)" ] \
   || echec "grilles : $(ls "$donnees/GRILLES" | wc -l)"
 [ "$("$etape$prefixe/bin/lexivane96" --version)" = "Lexivane 96 1.03" ] || echec "--version du programme installé"
+# The desktop entry starts the program of this prefix, on the file given.
+grep -qxF "Exec=\"$prefixe/bin/lexivane96\" %f" "$etape$prefixe/share/applications/lexivane96.desktop" \
+  || echec "entrée du bureau : $(grep Exec= "$etape$prefixe/share/applications/lexivane96.desktop")"
 # The installed completion offers options and grid files.
 completer() {
   (cd "$source_dir/resources/GRILLES" && bash -O extglob -c \

@@ -55,7 +55,7 @@ done
 appstreamcli validate --no-net /usr/share/metainfo/fr.brevanic.lexivane96.metainfo.xml > "$tmp/as.txt" 2>&1 \
   || echec "appstreamcli : $(cat "$tmp/as.txt")"
 desktop-file-validate /usr/share/applications/lexivane96.desktop || echec "desktop-file-validate"
-grep -q '^Exec=lexivane96 %f$' /usr/share/applications/lexivane96.desktop || echec "Exec sans %f"
+grep -qxF 'Exec="/usr/bin/lexivane96" %f' /usr/share/applications/lexivane96.desktop || echec "Exec : $(grep Exec= /usr/share/applications/lexivane96.desktop)"
 # The package's triggers taught the desktop the grid files.
 grep -q 'application/x-lexivane96-grille:\*\.qvk' /usr/share/mime/globs2 || echec "type MIME des grilles inconnu"
 grep -q 'application/x-lexivane96-grille=lexivane96.desktop' /usr/share/applications/mimeinfo.cache \
