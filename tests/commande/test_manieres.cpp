@@ -101,6 +101,8 @@ TEST(Manieres, UnLecteurQuiSArreteFinitLeProgrammeSansMessage)
              std::vector<std::string>{"--resoudre", grille, "--pdf", dossier + "/s.pdf"},
              std::vector<std::string>{"--resoudre", grille, "--vierge", "--pdf", dossier + "/v.pdf"},
              std::vector<std::string>{"--resoudre", grille, "--image", dossier + "/s.png"},
+             // The puzzle sheet just written, read back.
+             std::vector<std::string>{"--importer", dossier + "/v.pdf", "--sortie", dossier + "/lue.QVK"},
              std::vector<std::string>{"--verifier", grille},
              std::vector<std::string>{"--help"},
              std::vector<std::string>{"--version"},
@@ -110,8 +112,9 @@ TEST(Manieres, UnLecteurQuiSArreteFinitLeProgrammeSansMessage)
         EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGPIPE) << cas << " : statut " << statut;
         EXPECT_EQ(erreurs, "") << cas;
     }
-    // The exports were written whole all the same.
+    // The exports and the grid read were written all the same.
     EXPECT_TRUE(std::filesystem::exists(dossier + "/s.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(dossier + "/lue.QVK"));
 }
 
 } // namespace
