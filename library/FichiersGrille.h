@@ -13,8 +13,12 @@ inline const std::string EnigmeParDefaut = "Un mot, mais lequel ?";
 // Writes the grid to the three files of `base` (a path without extension).
 // Saving over a grid keeps whatever else its description file holds, and
 // replaces the files only once all three new contents are written, so a
-// failure leaves the old grid whole. Throws Erreur: "Ne peut écrire dans %s"
-// (description), "Ne peut créer le fichier %s" (letters, word list).
+// failure leaves the old grid whole. Each file is replaced by name in its
+// folder: a link there is replaced itself, a read-only file is refused, and
+// a folder that takes no new file refuses the save (a rewrite in place could
+// be cut between two files). Throws Erreur: "Ne peut écrire dans %s"
+// (description), "Ne peut créer le fichier %s" (letters, word list), the
+// reason added when the folder takes no new file.
 void EcrireGrille(const std::filesystem::path& base, const Grille& grille);
 
 // Reads the grid of any of its three file names (or any name with the same
