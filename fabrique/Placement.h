@@ -1,9 +1,8 @@
 #pragma once
-// Places words in a grid so that the cells no word covers are exactly as many
-// as the mystery word has letters, and fills them with its letters in reading
-// order. Every word occurs once, no word lies along another of the same axis,
-// and the directions of the level are all used.
-#include <chrono>
+// What a placement works from and gives: words in a grid so that the cells no
+// word covers are exactly as many as the mystery word has letters, filled with
+// its letters in reading order. Every word occurs once and no word lies along
+// another of the same axis.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,13 +25,11 @@ struct GrilleFabriquee {
     std::vector<std::string> Mots;   // the words placed, in placement order
 };
 
+// The word read backwards.
+std::string Envers(const std::string& s);
+
 // Pairs of words of which one, read either way, lies inside the other: the
 // search would find the shorter one twice. Entry i lists the partners of word i.
 std::vector<std::vector<int>> Incompatibles(const std::vector<std::string>& mots);
-
-// One attempt with one seed: nullopt when `budget` steps were not enough or
-// `limite` came first.
-std::optional<GrilleFabriquee> PlacerMots(const Reserve& reserve, std::uint32_t graine, long budget,
-                                          std::chrono::steady_clock::time_point limite);
 
 } // namespace lexivane

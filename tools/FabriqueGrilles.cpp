@@ -1,8 +1,8 @@
-// fabrique_grilles [--sortie DOSSIER] [--essais N] [--budget N] THEME...
+// fabrique_grilles [--sortie DOSSIER] [--etapes N] THEME...
 // Makes one puzzle per theme file with the program's puzzle maker, choosing
 // among the theme's words, and writes its three grid files into DOSSIER (the
-// current folder by default). Seeds are tried from the theme's "Graine" on,
-// so a theme always gives the same grid.
+// current folder by default). The theme's "Graine" is the seed, and the search
+// is bounded in steps, not time, so a theme always gives the same grid.
 #include "engine/Erreur.h"
 #include "library/FichiersGrille.h"
 #include "platform/core/Cp1252.h"
@@ -19,8 +19,7 @@ namespace {
 
 const char* const NomsSens[8] = {"→", "↓", "↘", "↗", "←", "↑", "↖", "↙"};
 
-bool Fabriquer(const std::filesystem::path& fichierTheme, const std::filesystem::path& sortie, int essais,
-               long budget)
+bool Fabriquer(const std::filesystem::path& fichierTheme, const std::filesystem::path& sortie, long etapes)
 {
     const Theme theme = LireTheme(fichierTheme);
     DemandeFabrique demande;
@@ -30,8 +29,7 @@ bool Fabriquer(const std::filesystem::path& fichierTheme, const std::filesystem:
     demande.Mots = theme.Mots;
     demande.Choisir = true;
     demande.Graine = theme.Graine;
-    demande.Essais = essais;
-    demande.Budget = budget;
+    demande.Etapes = etapes;
     const ResultatFabrique resultat = lexivane::Fabriquer(demande);
     if (!resultat.Grille) {
         std::cerr << theme.Fichier << " : " << Cp1252VersUtf8(resultat.Echec) << '\n';
@@ -63,17 +61,14 @@ bool Entier(const char* texte, long& valeur)
 int main(int argc, char** argv)
 {
     std::filesystem::path sortie = ".";
-    long essais = 50;
-    long budget = 40000;
+    long etapes = 2'000'000;
     std::vector<std::filesystem::path> themes;
     bool usage = false;
     for (int i = 1; i < argc && !usage; ++i) {
         const bool suivant = i + 1 < argc;
         if (std::strcmp(argv[i], "--sortie") == 0 && suivant)
             sortie = argv[++i];
-        else if (std::strcmp(argv[i], "--essais") == 0 && suivant && Entier(argv[i + 1], essais))
-            ++i;
-        else if (std::strcmp(argv[i], "--budget") == 0 && suivant && Entier(argv[i + 1], budget))
+        else if (std::strcmp(argv[i], "--etapes") == 0 && suivant && Entier(argv[i + 1], etapes))
             ++i;
         else if (argv[i][0] != '-')
             themes.emplace_back(argv[i]);
@@ -81,14 +76,14 @@ int main(int argc, char** argv)
             usage = true;
     }
     if (usage || themes.empty()) {
-        std::cerr << "Usage : fabrique_grilles [--sortie DOSSIER] [--essais N] [--budget N] THEME...\n";
+        std::cerr << "Usage : fabrique_grilles [--sortie DOSSIER] [--etapes N] THEME...\n";
         return 2;
     }
 
     bool tout = true;
     for (const auto& theme : themes) {
         try {
-            tout = Fabriquer(theme, sortie, int(essais), budget) && tout;
+            tout = Fabriquer(theme, sortie, etapes) && tout;
         } catch (const Erreur& e) {
             std::cerr << e.what() << '\n';
             tout = false;
