@@ -10,6 +10,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/DecodageTexte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -21,11 +22,12 @@
 namespace lexivane {
 
 const char* const UsageFabrique =
-    "       lexivane96 --fabriquer SORTIE.QVK --mots MOTS.txt --enigme MOT --lignes N --colonnes M\n"
+    "       lexivane96 --fabriquer SORTIE.QVK --mots MOTS.txt --enigme MOT [--lignes N] [--colonnes M]\n"
     "                  [--niveau 1|2|3] [--choisir] [--graine G] [--nom \"NOM LONG\"]\n"
     "  --fabriquer SORTIE  fait une grille et \xC3\xA9" "crit ses trois fichiers (nom de base de SORTIE)\n"
     "  --mots MOTS.txt     les mots \xC3\xA0 cacher, un par ligne\n"
     "  --enigme MOT        le mot que forment les lettres restantes\n"
+    "  --lignes, --colonnes la taille ; sans elles, la plus petite que remplit toute la liste\n"
     "  --niveau 1|2|3      1 lignes et colonnes \xC3\xA0 l'endroit, 2 et les diagonales, 3 les huit sens\n"
     "  --choisir           choisit parmi les mots ceux qui remplissent la grille\n"
     "  --graine G          refait la m\xC3\xAAme grille pour la m\xC3\xAAme graine\n"
@@ -107,7 +109,7 @@ std::optional<Options> AnalyserFabrique(int argc, char** argv)
         if (!bon)
             return std::nullopt;
     }
-    if (!sortie || !mots || !enigme || !o.lignes || !o.colonnes)
+    if (!sortie || !mots || !enigme)
         return std::nullopt;
     return o;
 }
@@ -141,8 +143,9 @@ std::string TexteOption(const std::string& valeur, const std::string& option)
 int FabriquerGrille(const Options& o)
 {
     DemandeFabrique demande;
-    demande.Colonnes = *o.colonnes;
-    demande.Lignes = *o.lignes;
+    // A side not given is the maker's to choose; one given as 0 or less is refused.
+    demande.Colonnes = o.colonnes ? (*o.colonnes > 0 ? *o.colonnes : -1) : 0;
+    demande.Lignes = o.lignes ? (*o.lignes > 0 ? *o.lignes : -1) : 0;
     demande.Enigme = TexteOption(o.enigme, "--enigme");
     // The long name is one line of the description file: what follows a line
     // break would be lost, or read as keys of its own.
@@ -166,8 +169,14 @@ int FabriquerGrille(const Options& o)
     const std::string base = BaseGrille(o.sortie);
     EcrireGrille(base, Grille{faite.Cases, faite.Mots, nom, faite.Enigme});
 
-    std::string compte = "Grille \xC2\xAB " + Cp1252VersUtf8(nom) + " \xC2\xBB : " + std::to_string(demande.Colonnes)
-                         + " colonnes, " + std::to_string(demande.Lignes) + " lignes, "
+    const int colonnes = int(faite.Cases.front().size());
+    const int lignes = int(faite.Cases.size());
+    std::string compte;
+    if (faite.TailleChoisie)
+        compte += "Taille choisie : " + std::to_string(colonnes) + " colonnes et " + std::to_string(lignes)
+                  + " lignes, la plus petite que remplit toute la liste.\n";
+    compte += "Grille \xC2\xAB " + Cp1252VersUtf8(nom) + " \xC2\xBB : " + std::to_string(colonnes)
+                         + " colonnes, " + std::to_string(lignes) + " lignes, "
                          + std::to_string(faite.Mots.size()) + " mots, niveau " + std::to_string(demande.Niveau)
                          + ", graine " + std::to_string(faite.Graine) + ".\n";
     for (const std::string& ligne : faite.Cases)

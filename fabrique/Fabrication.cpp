@@ -73,7 +73,7 @@ ResultatFabrique Echec(const std::string& message)
 
 // Steps given to each size the maker tries on its own: to choose a size, or
 // to name sizes that work when the one asked does not.
-constexpr long EtapesParTaille = 20000;
+constexpr long EtapesParTaille = 5000;
 
 // The word as the grid can hold it: its letters only.
 std::string LettresSeules(const std::string& mot)

@@ -211,6 +211,39 @@ private:
         return n;
     }
 
+    // Whether a word not placed yet still has a window: free of the mystery
+    // word's cells and of words of its axis, agreeing with the letters there,
+    // with at least one cell to settle.
+    bool VaQuelquePart(int m) const
+    {
+        const std::string& w = mots_[std::size_t(m)];
+        const int L = int(w.size());
+        for (int a = 0; a < 4; ++a) {
+            if (!AxePermis(a))
+                continue;
+            const Pas pas = Axes[a];
+            for (int l0 = 0; l0 < H_; ++l0)
+                for (int c0 = 0; c0 < W_; ++c0) {
+                    if (!Dedans(l0 + (L - 1) * pas.dl, c0 + (L - 1) * pas.dc))
+                        continue;
+                    for (int sens = 0; sens < (niveau_ >= 3 ? 2 : 1); ++sens) {
+                        bool va = true;
+                        bool neuve = false;
+                        for (int p = 0; p < L && va; ++p) {
+                            const auto i = std::size_t((l0 + p * pas.dl) * W_ + c0 + p * pas.dc);
+                            const unsigned char lettre = lettres_[i];
+                            va = !trou_[i] && !axes_[i][std::size_t(a)]
+                              && (lettre == 0 || lettre == static_cast<unsigned char>(w[std::size_t(sens == 0 ? p : L - 1 - p)]));
+                            neuve = neuve || lettre == 0;
+                        }
+                        if (va && neuve)
+                            return true;
+                    }
+                }
+        }
+        return false;
+    }
+
     void Poser(const struct Choix& c, std::vector<int>& nouvelles)
     {
         nouvelles.clear();
@@ -277,7 +310,8 @@ private:
                 continue;
             }
             const int sens = c.axe + (c.envers ? 4 : 0);
-            c.rang = double(mots_[std::size_t(c.mot)].size()) * 0.25 + (parSens_[std::size_t(sens)] == 0 ? 3.0 : 0.0)
+            // A whole list places its long words early, while they still fit.
+            c.rang = double(mots_[std::size_t(c.mot)].size()) * (choisir_ ? 0.25 : 1.0) + (parSens_[std::size_t(sens)] == 0 ? 3.0 : 0.0)
                    + 4.0 * double(hasard_() % 1024) / 1024.0;
         }
         std::sort(choix.begin(), choix.end(), [](const struct Choix& a, const struct Choix& b) { return a.rang > b.rang; });
@@ -303,6 +337,10 @@ private:
         }
         if (indecises_ == 0)
             return Feuille();
+        if (!choisir_)
+            for (std::size_t m = 0; m < mots_.size(); ++m)
+                if (!employe_[m] && !VaQuelquePart(int(m)))
+                    return false;
         // The cell with the fewest ways; ties go to the first in reading
         // order, and a cell with one way left is taken at once.
         int meilleure = -1;

@@ -7,7 +7,8 @@ paquets=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbe
          xvfb xauth imagemagick poppler-utils xdotool valgrind qt6-translations-l10n libxcb1-dev
          libcups2-dev cups cups-client cups-filters printer-driver-cups-pdf
          pkgconf libopencv-dev libtesseract-dev tesseract-ocr-fra tesseract-ocr-eng fonts-urw-base35
-         dpkg-dev appstream desktop-file-utils shared-mime-info)
+         dpkg-dev appstream desktop-file-utils shared-mime-info
+         wfrench)
 manquants=()
 for p in "${paquets[@]}"; do
   # A package whose triggers are running (another dpkg at work) is there.

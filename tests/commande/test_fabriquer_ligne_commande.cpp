@@ -1,5 +1,5 @@
 // The puzzle maker through the real executable: --fabriquer writes a grid
-// that --verifier and --resoudre accept, refuses what cannot be made without
+// that --verifier and --resoudre accept, with or without a size, refuses what cannot be made without
 // touching any file, --verifier finds a typing fault, and --vierge gives the
 // sheet to hand out: no band, no coloured letter, no solution text.
 #include "library/Librairie.h"
@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"--enigme", "voyage", "--lignes", "9", "--colonnes", "14", "--niveau", "2", "--choisir", "--graine",
              "1"}},
         Cas{"Carre6x6ListeEntiereNiveau1", "CHAT\nRAT\nOURS\nLOUP\nPIE\nCERF\nYAK\nAIGLE\nBOA\nGNOU\n",
-            {"--enigme", "ZOO", "--lignes", "6", "--colonnes", "6", "--niveau", "1", "--graine", "1"}}),
+            {"--enigme", "ZOO", "--lignes", "6", "--colonnes", "6", "--niveau", "1", "--graine", "1"}},
+        Cas{"ListeEntiereTailleChoisie", "CHAT\nRAT\nOURS\nLOUP\nPIE\nCERF\nYAK\nAIGLE\nBOA\nGNOU\n",
+            {"--enigme", "ZOO", "--niveau", "2", "--graine", "4"}}),
     [](const auto& info) { return info.param.nom; });
 
 TEST_F(FabriquerEnLigneDeCommande, VerifierTrouveUneLettreChangee)
@@ -200,6 +202,29 @@ TEST_F(FabriquerEnLigneDeCommande, OptionsQueLaGrilleNePeutGarder)
         EXPECT_EQ(e.erreurs, message);
         EXPECT_FALSE(std::filesystem::exists(dossier + "G.QVK")) << message;
     }
+}
+
+// Without a size the maker says which it chose.
+TEST_F(FabriquerEnLigneDeCommande, TailleChoisieAnnoncee)
+{
+    Ecrire(dossier + "mots.txt", "CHAT\nRAT\nOURS\nLOUP\nPIE\nCERF\nYAK\nAIGLE\nBOA\nGNOU\n");
+    const Execution e = Fabriquer("GRILLE", "mots.txt", {"--enigme", "ZOO", "--niveau", "2", "--graine", "4"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_TRUE(e.sortie.starts_with("Taille choisie : ")) << e.sortie;
+    EXPECT_NE(e.sortie.find(" lignes, la plus petite que remplit toute la liste.\n"), std::string::npos) << e.sortie;
+}
+
+// A word with a hyphen, an apostrophe, a space or a digit is refused, with
+// the letters-only form to write instead.
+TEST_F(FabriquerEnLigneDeCommande, MotsAvecDesSignesRefuses)
+{
+    Ecrire(dossier + "mots.txt", "lave-linge\nc\xE2\x80\x99" "est\nABC1\nchat\n");
+    const Execution e = Fabriquer("GRILLE", "mots.txt", {"--enigme", "zut", "--lignes", "6", "--colonnes", "6"});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreurs, "Une grille n'a que des lettres, sans espace, tiret, apostrophe ni chiffre : LAVE-LINGE : "
+                         "\xC3\xA9" "crivez LAVELINGE ; C\xE2\x80\x99" "EST : \xC3\xA9" "crivez CEST ; ABC1 : \xC3\xA9" "crivez "
+                         "ABC.\n");
+    EXPECT_FALSE(std::filesystem::exists(dossier + "GRILLE.QVK"));
 }
 
 TEST_F(FabriquerEnLigneDeCommande, MauvaisUsageDonneLeModeDEmploi)
