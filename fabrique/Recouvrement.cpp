@@ -379,10 +379,10 @@ private:
         if (trous_ != k_ || (!choisir_ && poses_.size() != mots_.size()))
             return false;
         // What the level adds shows: a diagonal from level 2, a word read
-        // backwards at level 3.
+        // backwards at level 3; a grid of three words or fewer uses what it can.
         const bool diagonale = parSens_[2] + parSens_[3] + parSens_[6] + parSens_[7] > 0;
         const bool arriere = parSens_[4] + parSens_[5] + parSens_[6] + parSens_[7] > 0;
-        if (poses_.size() >= 2 && ((niveau_ >= 2 && !diagonale) || (niveau_ >= 3 && !arriere)))
+        if (poses_.size() >= 4 && ((niveau_ >= 2 && !diagonale) || (niveau_ >= 3 && !arriere)))
             return false;
         std::vector<unsigned char> grille = lettres_;
         int j = 0;
