@@ -127,7 +127,12 @@ TEST_F(JournalEtranger, LeSienEstAcheveQuelQueSoitLeDossierCourant)
     EcrireOctets(journal, EnTete + PairesDeX());
     const std::filesystem::path ici = std::filesystem::current_path();
     std::filesystem::current_path(maison);
-    const Grille lue = LireGrille("../GRILLES/x.QVT");
+    Grille lue;
+    try {
+        lue = LireGrille("../GRILLES/x.QVT");
+    } catch (const Erreur& e) {
+        ADD_FAILURE() << e.what();
+    }
     std::filesystem::current_path(ici);
     EXPECT_EQ(lue, nouvelle);
     EXPECT_EQ(NomsDans(grilles), (std::vector<std::string>{"x.QVK", "x.QVM", "x.QVT"}));
