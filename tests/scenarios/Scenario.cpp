@@ -199,17 +199,21 @@ QProcess* Scenario::Lancer(const QString& programme, const QStringList& argument
         environnement.remove(QStringLiteral("XDG_DATA_HOME"));
     }
     processus->setProcessEnvironment(environnement);
-    if (Utilisateur && ::geteuid() == 0) {
-        const uid_t utilisateur = *Utilisateur;
+    const std::optional<uid_t> utilisateur = ::geteuid() == 0 ? Utilisateur : std::nullopt;
+    if (utilisateur) {
         for (const QString& dossier : {dossier_.path(), execution_})
-            ::chown(QFile::encodeName(dossier).constData(), utilisateur, utilisateur);
+            ::chown(QFile::encodeName(dossier).constData(), *utilisateur, *utilisateur);
         QFile::setPermissions(dossier_.path(), QFile::permissions(dossier_.path()) | QFile::ReadOther | QFile::ExeOther);
-        processus->setChildProcessModifier([utilisateur] {
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(utilisateur, utilisateur, utilisateur) != 0
-                || ::setresuid(utilisateur, utilisateur, utilisateur) != 0)
-                ::_exit(126);
-        });
     }
+    const rlimit limite{TailleMaxFichiers, TailleMaxFichiers};
+    processus->setChildProcessModifier([utilisateur, limite] {
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            ::_exit(126);
+        if (utilisateur
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(*utilisateur, *utilisateur, *utilisateur) != 0
+                || ::setresuid(*utilisateur, *utilisateur, *utilisateur) != 0))
+            ::_exit(126);
+    });
     processus->setWorkingDirectory(dossier_.path());
     processus->setStandardOutputFile(dossier_.path() + QStringLiteral("/sortie.txt"));
     processus->setStandardErrorFile(dossier_.path() + QStringLiteral("/erreurs.txt"));

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 namespace lexivane::scenario {
@@ -52,6 +53,8 @@ protected:
     // The program's HOME, without XDG_CONFIG_HOME and XDG_DATA_HOME: empty,
     // the tests' own environment.
     QString Maison;
+    // The program's file size limit in bytes, as `ulimit -f` sets it.
+    rlim_t TailleMaxFichiers = RLIM_INFINITY;
     // Closes the about box with a click on its OK picture.
     void FermerAPropos();
     // Answers Yes to the quit question once it shows, and waits for the

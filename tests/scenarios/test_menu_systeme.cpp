@@ -66,6 +66,27 @@ TEST_F(MenuSysteme, AProposDeTroisFoisPuisQuitterEcritLesReglages)
     EXPECT_TRUE(reglages.readAll().contains("[FeuillePrincPosition]"));
 }
 
+// Past the file size limit the settings cannot be written at quit: the
+// program still ends as usual, the old settings stay and no draft is left.
+TEST_F(MenuSysteme, QuitterSousUneLimiteDeTailleGardeLesReglages)
+{
+    QFile reglages(DossierProgramme() + QStringLiteral("/Lexivane 96.INI"));
+    ASSERT_TRUE(reglages.open(QIODevice::Append));
+    reglages.write("[Notes]\r\n" + QByteArray(4000, 'n') + "\r\n");
+    reglages.close();
+    ASSERT_TRUE(reglages.open(QIODevice::ReadOnly));
+    const QByteArray avant = reglages.readAll();
+    reglages.close();
+    TailleMaxFichiers = 2048;
+    ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
+    ASSERT_TRUE(AttendreClavier(TitrePrincipal));
+    Touches(QStringLiteral("ctrl+q"));
+    ASSERT_NO_FATAL_FAILURE(RepondreOuiPourQuitter());
+    ASSERT_TRUE(reglages.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reglages.readAll(), avant);
+    EXPECT_FALSE(QFile::exists(DossierProgramme() + QStringLiteral("/.Lexivane 96.INI.brouillon")));
+}
+
 TEST_F(MenuSysteme, DoubleClicSurLaCaseDeFermeture)
 {
     ASSERT_NO_FATAL_FAILURE(Demarrer());
