@@ -223,7 +223,7 @@ private:
     void LargeurAvancement(int largeur) override;
     void LegendeMot(const std::string& legende) override;
     void TraiterMessages() override;
-    void Annoncer(const std::string& texte) override;
+    bool Annoncer(const std::string& texte) override;
     void LegendeReste(const std::string& legende) override;
     void Dessiner() override;
 

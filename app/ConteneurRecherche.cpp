@@ -127,11 +127,12 @@ void TConteneur::TraiterMessages()
     QCoreApplication::processEvents();
 }
 
-void TConteneur::Annoncer(const std::string& texte)
+bool TConteneur::Annoncer(const std::string& texte)
 {
     // The box comes over the band naming the word it announces.
     PeindreBande();
-    BoiteMessage(DepuisCp1252(texte), BoutonsMessage::Ok, IconeMessage::Aucune);
+    return BoiteMessage(DepuisCp1252(texte), BoutonsMessage::OkAnnuler, IconeMessage::Aucune)
+        != ReponseMessage::Annuler;
 }
 
 void TConteneur::LegendeReste(const std::string& legende)

@@ -203,7 +203,8 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
         RemplirModele(m, cases);
         const IndexGrille index(m);
 
-        while (m.NbTraites < m.NbMots) {
+        bool arrete = false;
+        while (m.NbTraites < m.NbMots && !arrete) {
             while (m.MotsEnCours[std::size_t(m.NbTraites)].empty() && m.NbTraites < m.NbMots - 1)
                 ++m.NbTraites;
             if (m.MotsEnCours[std::size_t(m.NbTraites)].empty())
@@ -227,8 +228,9 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
                     break;
             }
 
+            // Five thousand boxes in a row must be stoppable.
             if (options.Avertir)
-                env.Annoncer(mot + (trouve ? TexteDecouvert : TexteNonDecouvert));
+                arrete = !env.Annoncer(mot + (trouve ? TexteDecouvert : TexteNonDecouvert));
             if (!trouve)
                 m.MotsNonTrouves.push_back(mot);
             ++m.NbTraites;
@@ -236,7 +238,8 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
 
         env.LegendeMot(TexteAucunTraitement);
         env.LargeurAvancement(0);
-        env.LegendeReste(nbLignesTousMots > m.MotsEnCours.size() ? ResteATerminer : LigneReste(m));
+        // Letters of words not yet searched are not left over.
+        env.LegendeReste(arrete || nbLignesTousMots > m.MotsEnCours.size() ? ResteATerminer : LigneReste(m));
     }
 
     env.Dessiner();

@@ -26,8 +26,9 @@ public:
     virtual void LargeurAvancement(int largeur) = 0;
     virtual void LegendeMot(const std::string& legende) = 0;   // code page 1252
     virtual void TraiterMessages() = 0;
-    // Shown only when "Avertir de la découverte." is checked; returns once closed.
-    virtual void Annoncer(const std::string& texte) = 0;       // code page 1252
+    // Shown only when "Avertir de la découverte." is checked; returns once
+    // closed: false when the user asks to stop the search there.
+    virtual bool Annoncer(const std::string& texte) = 0;       // code page 1252
     virtual void LegendeReste(const std::string& legende) = 0; // code page 1252
     virtual void Dessiner() = 0;
     // The search of MotsEnCours[numero] begins: the placements it finds are
@@ -48,7 +49,7 @@ public:
     void LargeurAvancement(int) override {}
     void LegendeMot(const std::string&) override {}
     void TraiterMessages() override {}
-    void Annoncer(const std::string&) override {}
+    bool Annoncer(const std::string&) override { return true; }
     void LegendeReste(const std::string& legende) override { Reste = legende; }
     void Dessiner() override {}
 };
@@ -72,7 +73,9 @@ void VerifierTailleGrille(const std::vector<std::string>& cases);
 void RemplirModele(Modele& modele, const std::vector<std::string>& cases);
 
 // The search of the words of modele.MotsEnCours in the grid text `cases`.
-// `nbLignesTousMots` is the number of lines of the whole word list.
+// `nbLignesTousMots` is the number of lines of the whole word list. A stop
+// asked in an announcement ends the search after that word as the end of
+// the list would, the remaining letters then "A terminer".
 void Traitement(Modele& modele, const std::vector<std::string>& cases,
                 std::size_t nbLignesTousMots, const OptionsRecherche& options,
                 EnvironnementRecherche& environnement);

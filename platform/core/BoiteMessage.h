@@ -5,9 +5,10 @@
 
 namespace lexivane {
 
-enum class BoutonsMessage { Ok, OuiNon };
+// OkAnnuler: Escape answers Annuler.
+enum class BoutonsMessage { Ok, OuiNon, OkAnnuler };
 enum class IconeMessage { Aucune, Question, Stop, Information, Avertissement };
-enum class ReponseMessage { Ok, Oui, Non };
+enum class ReponseMessage { Ok, Oui, Non, Annuler };
 
 inline const QString TitreProgramme = QStringLiteral("Lexivane 96");
 

@@ -46,9 +46,15 @@ ReponseMessage RepondeurQt::Afficher(const QString& titre, const QString& texte,
     }
     QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     boite.setDefaultButton(ok);
-    boite.setEscapeButton(ok);
+    QPushButton* annuler = nullptr;
+    if (boutons == BoutonsMessage::OkAnnuler) {
+        annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        boite.setEscapeButton(annuler);
+    } else {
+        boite.setEscapeButton(ok);
+    }
     boite.exec();
-    return ReponseMessage::Ok;
+    return annuler != nullptr && boite.clickedButton() == annuler ? ReponseMessage::Annuler : ReponseMessage::Ok;
 }
 
 void InstallerRepondeurQt()

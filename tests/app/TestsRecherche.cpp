@@ -3,7 +3,14 @@
 // grid too large.
 #include "Banc.h"
 
+#include "platform/services/BoiteMessageQt.h"
+
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
 
 namespace lexivane::test {
 
@@ -47,7 +54,7 @@ TEST_F(Recherche, BandeauDAvancementEtAnnoncesPendantLaRecherche)
                                                QStringLiteral("TSET a été découvert...")}));
     for (const BoiteVue& boite : repondeur.Boites) {
         EXPECT_EQ(boite.Titre, QStringLiteral("Lexivane 96"));
-        EXPECT_EQ(boite.Boutons, BoutonsMessage::Ok);
+        EXPECT_EQ(boite.Boutons, BoutonsMessage::OkAnnuler);
         EXPECT_EQ(boite.Icone, IconeMessage::Aucune);
     }
     // S = 222 div (3 + 1) = 55; four steps before the first word.
@@ -70,6 +77,38 @@ TEST_F(Recherche, BandeauDAvancementEtAnnoncesPendantLaRecherche)
     EXPECT_EQ(apres.largeur, 0);
     EXPECT_TRUE(apres.commandesActives);
     EXPECT_EQ(LeModele().MotsNonTrouves, std::vector<std::string>{"CHIEN"});
+}
+
+// Escape in the announcement box stops the search there, as the end of the
+// list would: the word announced counts, the others are left unsearched.
+TEST_F(Recherche, EchapDansUneAnnonceArreteLaRecherche)
+{
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, "chat\nabcd\ntest");
+    Taper(c.TousMots, "chat\nchien\ntset");
+    Cliquer(c.Avertir);
+    InstallerRepondeurQt();
+    QStringList vues;
+    std::function<void()> echap = [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boite == nullptr) {
+            QTimer::singleShot(10, echap);
+            return;
+        }
+        vues << boite->text();
+        QTest::keyClick(boite, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, echap);
+    Cliquer(c.Tout);
+    InstallerRepondeur(&repondeur);
+
+    EXPECT_EQ(vues, QStringList{QStringLiteral("CHAT a été découvert...")});
+    EXPECT_EQ(LeModele().NbTraites, 1);
+    EXPECT_TRUE(LeModele().MotsNonTrouves.empty());
+    ASSERT_FALSE(c.Dessin.isNull());
+    EXPECT_EQ(c.Dessin->LReste->text(), QStringLiteral("Lettres restantes : A terminer."));
+    EXPECT_TRUE(c.Tout->isEnabled());
+    EXPECT_FALSE(c.PAvance->isVisible());
 }
 
 TEST_F(Recherche, RienNeRentreDansUneRechercheEnCours)

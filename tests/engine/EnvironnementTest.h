@@ -36,7 +36,13 @@ public:
     void LargeurAvancement(int largeur) override { largeurs.push_back(largeur); }
     void LegendeMot(const std::string& legende) override { legendes.push_back(legende); }
     void TraiterMessages() override { ++messages; }
-    void Annoncer(const std::string& texte) override { annonces.push_back(texte); }
+    // Announcements answered "stop" once this many have been shown.
+    std::size_t arretApres = std::size_t(-1);
+    bool Annoncer(const std::string& texte) override
+    {
+        annonces.push_back(texte);
+        return annonces.size() < arretApres;
+    }
     void LegendeReste(const std::string& legende) override { reste = legende; }
     void Dessiner() override { ++dessins; }
 };

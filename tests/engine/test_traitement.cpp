@@ -186,6 +186,21 @@ TEST_F(RechercheTest, LesAnnoncesDisentLeResultat)
                                                       "CHIEN n'a pas pu \xEAtre d\xE9" "couvert..."}));
 }
 
+TEST_F(RechercheTest, UnArretDemandeDansUneAnnonceFinitLaRechercheLa)
+{
+    options.Avertir = true;
+    env.arretApres = 2;
+    Chercher({"CHAT", "CHIEN", "TSET", "ZUT"});
+    EXPECT_EQ(env.annonces.size(), 2u);
+    EXPECT_EQ(m.NbTraites, 2);
+    EXPECT_EQ(m.MotsNonTrouves, std::vector<std::string>{"CHIEN"});
+    EXPECT_EQ(m.Emplacements.size(), 1u);
+    // The letters of TSET were not searched: none is known to be left over.
+    EXPECT_EQ(env.reste, "Lettres restantes : A terminer.");
+    EXPECT_EQ(env.dessins, 1);
+    EXPECT_FALSE(env.montre);
+}
+
 TEST_F(RechercheTest, LaCasseLesAccentsEtLesEspacesComptent)
 {
     grille = {"CH\xC9T", "ABCD"};
