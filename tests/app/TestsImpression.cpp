@@ -114,6 +114,25 @@ TEST_F(Impression, UneGrilleChoisieApresUneRechercheSImprimeCommeAuDemarrage)
     EXPECT_EQ(apresRecherche.Pixels, auDemarrage.Pixels);
 }
 
+TEST_F(Impression, SansFenetreSolutionLaFeuilleEstLaGrilleDesEditeurs)
+{
+    TConteneur& c = Ouvrir();
+    Choisir(c, QStringLiteral("Animaux"));
+    Cliquer(c.Tout);
+    c.M_NouvelleGrille->trigger();
+    ASSERT_TRUE(c.Dessin.isNull());
+    Taper(c.Cases, QStringLiteral("poire\nkiwis\nprune"));
+    Taper(c.TousMots, QStringLiteral("poire\nkiwis\nprune\nfigue"));
+    Taper(c.Enigme, QStringLiteral("FIG"));
+    const essai::Encre tapee = Imprimer(c);
+
+    // The same grid loaded from the library and printed unsolved.
+    Choisir(c, QStringLiteral("Fruits"));
+    const essai::Encre chargee = Imprimer(c);
+    EXPECT_EQ(tapee.Zone, chargee.Zone);
+    EXPECT_EQ(tapee.Pixels, chargee.Pixels);
+}
+
 TEST_F(Impression, LaConfigurationSePresenteCommeTelleAuCentreDeLEcran)
 {
     TConteneur& c = Ouvrir();
