@@ -84,10 +84,10 @@ void BM_SolutionEnTuiles100000(benchmark::State& etat)
     SolutionEnTuiles solution;
     const bool preparer = etat.range(0) == 0;
     if (!preparer)
-        solution.Preparer(LeModele(), LesMetriques(), mots, true, false);
+        solution.Preparer(LeModele(), LesMetriques(), mots, true);
     for (auto _ : etat) {
         if (preparer) {
-            solution.Preparer(LeModele(), LesMetriques(), mots, true, false);
+            solution.Preparer(LeModele(), LesMetriques(), mots, true);
         } else {
             const QImage tuile = solution.Zone(QRect(solution.Taille().width() - 256, 0, 256, 116));
             benchmark::DoNotOptimize(tuile.constBits());

@@ -5,6 +5,7 @@
 #include "engine/Traitement.h"
 #include "output/Dessin.h"
 #include "output/DessinSolution.h"
+#include "output/FeuilleVierge.h"
 #include "output/Impression.h"
 #include "platform/core/FichierOctets.h"
 #include "platform/core/Cp1252.h"
@@ -104,32 +105,43 @@ std::filesystem::path Sortie(const std::string& cheminUtf8, std::string& erreur)
 
 bool ExporterImage(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
                    const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                   const std::string& legendeReste, std::string& erreur, bool vierge)
+                   const std::string& legendeReste, const TextesFeuille& textes, std::string& erreur)
 {
     if (!PreparerApplication(erreur))
         return false;
     const std::filesystem::path fichier = Sortie(cheminUtf8, erreur);
     if (!erreur.empty())
         return false;
-    try {
-        if (const QSize taille = TailleSolution(modele, metriques, tousMots.size(), motsRechercheVide);
-            ImageTropGrande(taille)) {
-            erreur = QStringLiteral("L'image de la solution serait trop grande (%1 × %2 pixels) : elle n'est pas écrite.")
-                         .arg(taille.width())
-                         .arg(taille.height())
-                         .toStdString();
+    const auto tropGrande = [&erreur](QSize taille) {
+        if (!ImageTropGrande(taille))
             return false;
+        erreur = QStringLiteral("L'image de la solution serait trop grande (%1 × %2 pixels) : elle n'est pas écrite.")
+                     .arg(taille.width())
+                     .arg(taille.height())
+                     .toStdString();
+        return true;
+    };
+    try {
+        QImage image;
+        if (textes.Vierge) {
+            image = ImageFeuilleVierge(modele, metriques, {textes.NomLong, textes.Enigme, tousMots});
+            if (tropGrande(image.size()))
+                return false;
+        } else {
+            if (tropGrande(TailleSolution(modele, metriques, tousMots.size(), motsRechercheVide)))
+                return false;
+            TDessin dessin;
+            dessin.LReste->setText(DepuisCp1252(legendeReste));
+            dessin.Dessiner(modele, metriques, tousMots, motsRechercheVide);
+            image = dessin.ImageAffichee();
         }
-        TDessin dessin;
-        dessin.LReste->setText(DepuisCp1252(legendeReste));
-        dessin.Dessiner(modele, metriques, tousMots, motsRechercheVide, vierge);
         // Encoded in memory, then written whole or not at all.
         QByteArray png;
         QBuffer tampon(&png);
         tampon.open(QIODevice::WriteOnly);
         QImageWriter ecrivain(&tampon, "png");
         errno = 0;
-        if (!ecrivain.write(vierge ? dessin.ImageSolution() : dessin.ImageAffichee())
+        if (!ecrivain.write(image)
             || !RemplacerFichier(fichier, std::string_view(png.constData(), std::size_t(png.size())))) {
             erreur = NonEcrit(Chemin(cheminUtf8), RaisonEchec(errno, fichier));
             return false;
@@ -147,8 +159,8 @@ namespace {
 // `ouvrir` gives once the application is up.
 bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir, const Modele& modele,
                      const Metriques& metriques, const std::vector<std::string>& tousMots,
-                     bool motsRechercheVide, const std::string& legendeReste, const std::string& enigme,
-                     std::string& erreur, bool vierge)
+                     bool motsRechercheVide, const std::string& legendeReste, const TextesFeuille& textes,
+                     std::string& erreur)
 {
     if (!PreparerApplication(erreur))
         return false;
@@ -156,9 +168,10 @@ bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
     source.GrilleVide = modele.NbLignes == 0;
     source.TousMots = tousMots;
     source.MotsRechercheVide = motsRechercheVide;
-    source.Enigme = enigme;
+    source.Enigme = textes.Enigme;
     source.LegendeReste = legendeReste;
-    source.Vierge = vierge;
+    source.Vierge = textes.Vierge;
+    source.NomLong = textes.NomLong;
     if (source.GrilleVide || source.TousMots.empty()) {
         erreur = "Rien à imprimer : la grille ou la liste des mots est vide.";
         return false;
@@ -178,7 +191,7 @@ bool ImprimerFeuille(const std::function<std::unique_ptr<Imprimante>()>& ouvrir,
 
 bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
                  const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                 const std::string& legendeReste, const std::string& enigme, std::string& erreur, bool vierge)
+                 const std::string& legendeReste, const TextesFeuille& textes, std::string& erreur)
 {
     const std::filesystem::path fichier = Sortie(cheminUtf8, erreur);
     if (!erreur.empty())
@@ -196,8 +209,7 @@ bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::st
     // draft whatever its bytes.
     const QString nomBrouillon = QStringLiteral("/proc/self/fd/%1").arg(fd);
     const auto ouvrir = [&] { return std::make_unique<Imprimante>(nomBrouillon); };
-    if (!ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, enigme, erreur,
-                         vierge))
+    if (!ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, textes, erreur))
         return false;
     if (!PdfComplet(nomBrouillon.toStdString())) {
         erreur = NonEcrit(Chemin(cheminUtf8), RaisonIncomplete(fd));
@@ -212,11 +224,10 @@ bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::st
 
 bool ImprimerSolution(const Modele& modele, const Metriques& metriques, const std::string& fileUtf8,
                       const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                      const std::string& legendeReste, const std::string& enigme, std::string& erreur, bool vierge)
+                      const std::string& legendeReste, const TextesFeuille& textes, std::string& erreur)
 {
     const auto ouvrir = [&] { return Imprimante::File(Chemin(fileUtf8)); };
-    return ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, enigme, erreur,
-                           vierge);
+    return ImprimerFeuille(ouvrir, modele, metriques, tousMots, motsRechercheVide, legendeReste, textes, erreur);
 }
 
 } // namespace lexivane

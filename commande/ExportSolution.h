@@ -6,11 +6,11 @@
 // "Grandes lettres." would set them), then call:
 //
 //   std::string erreur;
-//   if (!ExporterImage(modele, metriques, sortiePng, tousMots, motsRechercheVide, legendeReste, erreur))
+//   if (!ExporterImage(modele, metriques, sortiePng, tousMots, motsRechercheVide, legendeReste, textes, erreur))
 //       ... report erreur (French, UTF-8) ...
-//   if (!ExporterPdf(modele, metriques, sortiePdf, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
+//   if (!ExporterPdf(modele, metriques, sortiePdf, tousMots, motsRechercheVide, legendeReste, textes, erreur))
 //       ...
-//   if (!ImprimerSolution(modele, metriques, file, tousMots, motsRechercheVide, legendeReste, enigme, erreur))
+//   if (!ImprimerSolution(modele, metriques, file, tousMots, motsRechercheVide, legendeReste, textes, erreur))
 //       ...
 //
 // - `cheminUtf8`: the output file, UTF-8 as given on the command line.
@@ -20,11 +20,10 @@
 //   unstruck, as the solution window shows a grid that was only loaded.
 // - `legendeReste`: the remaining-letters caption the search produced
 //   ("Lettres restantes : ..." in code page 1252).
-// - `enigme`: the mystery word printed above the grid (code page 1252).
-// - `vierge`: the puzzle sheet to hand out instead: grid and word list with
-//   no band, no word struck through, no coloured letter, and neither the
-//   mystery word nor the remaining letters (the PNG then has no
-//   remaining-letters line).
+// - `textes`: the grid's mystery word and long name, and whether the puzzle
+//   sheet to hand out is wanted instead of the solution: the title, an
+//   instruction, the mystery word's letter count and the grid and its list
+//   with nothing of the solution (the PNG then shows the sheet's pages).
 //
 // The functions start a Qt application when there is none (on the offscreen
 // platform when there is no display) and keep it for the rest of the
@@ -41,14 +40,20 @@ namespace lexivane {
 struct Metriques;
 struct Modele;
 
+// What the sheets print besides the search's results (code page 1252).
+struct TextesFeuille {
+    std::string Enigme;   // the mystery word, printed above the solution's grid
+    std::string NomLong;  // the grid's name, the puzzle sheet's title
+    bool Vierge = false;  // the puzzle sheet to hand out instead of the solution
+};
+
 bool ExporterImage(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
                    const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                   const std::string& legendeReste, std::string& erreur, bool vierge = false);
+                   const std::string& legendeReste, const TextesFeuille& textes, std::string& erreur);
 
 bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::string& cheminUtf8,
                  const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                 const std::string& legendeReste, const std::string& enigme, std::string& erreur,
-                 bool vierge = false);
+                 const std::string& legendeReste, const TextesFeuille& textes, std::string& erreur);
 
 // The same sheet handed to a spooler queue (`fileUtf8`; empty: the default
 // queue) as one job. True once the spooler has taken it; false with a French
@@ -56,7 +61,6 @@ bool ExporterPdf(const Modele& modele, const Metriques& metriques, const std::st
 // job is refused.
 bool ImprimerSolution(const Modele& modele, const Metriques& metriques, const std::string& fileUtf8,
                       const std::vector<std::string>& tousMots, bool motsRechercheVide,
-                      const std::string& legendeReste, const std::string& enigme, std::string& erreur,
-                      bool vierge = false);
+                      const std::string& legendeReste, const TextesFeuille& textes, std::string& erreur);
 
 } // namespace lexivane

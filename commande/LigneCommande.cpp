@@ -193,15 +193,16 @@ int Resoudre(const Arguments& arguments)
     // word list unstruck.
     const bool motsRechercheVide = arguments.mots && modele.MotsEnCours.empty();
     std::string erreur;
+    const TextesFeuille textes{grille.Enigme, grille.NomLong, arguments.vierge};
     if ((arguments.image
          && !ExporterImage(modele, metriques, *arguments.image, grille.TousMots, motsRechercheVide,
-                           environnement.Reste, erreur, arguments.vierge))
+                           environnement.Reste, textes, erreur))
         || (arguments.pdf
             && !ExporterPdf(modele, metriques, *arguments.pdf, grille.TousMots, motsRechercheVide,
-                            environnement.Reste, grille.Enigme, erreur, arguments.vierge))
+                            environnement.Reste, textes, erreur))
         || (arguments.imprimer
             && !ImprimerSolution(modele, metriques, *arguments.imprimer, grille.TousMots, motsRechercheVide,
-                                 environnement.Reste, grille.Enigme, erreur, arguments.vierge))) {
+                                 environnement.Reste, textes, erreur))) {
         std::fprintf(stderr, "%s\n", erreur.c_str());
         return 1;
     }

@@ -112,9 +112,9 @@ TDessin::~TDessin()
 }
 
 void TDessin::Dessiner(const Modele& modele, const Metriques& metriques, const std::vector<std::string>& tousMots,
-                       bool motsRechercheVide, bool vierge)
+                       bool motsRechercheVide)
 {
-    solution_->Preparer(modele, metriques, tousMots, motsRechercheVide, vierge);
+    solution_->Preparer(modele, metriques, tousMots, motsRechercheVide);
     surface_->resize(solution_->Taille());
     LegendeMemorisee() = LegendeReste();
     LReste->raise();

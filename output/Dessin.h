@@ -35,10 +35,9 @@ public:
     // draws its tiles later), sets the scroll ranges to its size and repaints
     // at once. `tousMots` holds the lines of the TousMots memo (code page
     // 1252); `motsRechercheVide` tells that the MotsRecherche memo has no line
-    // (display-only mode); `vierge` draws the puzzle sheet without its
-    // solution.
+    // (display-only mode).
     void Dessiner(const Modele& modele, const Metriques& metriques, const std::vector<std::string>& tousMots,
-                  bool motsRechercheVide, bool vierge = false);
+                  bool motsRechercheVide);
 
     // The whole picture, drawn now (for exports and checks: the window itself
     // draws only what it shows, by tiles). Null before the first picture.

@@ -87,7 +87,7 @@ void DessinerLettres(Canevas& c, const Modele& m, const Metriques& me, const Cas
             if (p.LettresEnPoints)
                 c.TaillePolice(trouvee ? g.TC / 3 : g.TC / 2);
             else
-                c.HauteurPolice(trouvee ? g.DC : g.TC - 10);
+                c.HauteurPolice(trouvee ? g.DC : p.HauteurLettres > 0 ? p.HauteurLettres : g.TC - 10);
             const std::string lettre(1, octet);
             const int w = c.LargeurTexte(lettre);
             const int h = c.HauteurTexte(lettre);

@@ -46,6 +46,8 @@ struct ParametresDessin {
     // Screen letters are sized in points (TC div 2, TC div 3); printed ones
     // in pixel cell heights (TC - 10, HC).
     bool LettresEnPoints = true;
+    // On paper, the cell height of the remaining letters' font; 0 is TC - 10.
+    int HauteurLettres = 0;
     // How far diagonal band ends reach past their cells, the pen width of
     // the bands and strike-through lines, and the diagonal band colour.
     int PorteeDiagonale = 3;

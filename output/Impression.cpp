@@ -5,6 +5,7 @@
 #include "engine/Modele.h"
 #include "output/Dessin.h"
 #include "output/DessinSolution.h"
+#include "output/FeuilleVierge.h"
 #include "platform/core/BoiteMessage.h"
 #include "platform/core/Cp1252.h"
 
@@ -103,6 +104,41 @@ std::string LegendeResteAImprimer(const TDessin* dessin)
 
 namespace {
 
+void TitrerJob(Imprimante& imprimante)
+{
+    imprimante.Titre(QStringLiteral("%1 - %2").arg(QString::fromUtf8(NomProgramme),
+                                                   QString::fromUtf8(DroitsAuteur)));
+}
+
+// The printer's pages for the puzzle sheet.
+class PagesImprimante final : public PagesFeuille {
+public:
+    explicit PagesImprimante(Imprimante& imprimante) : imprimante_(imprimante) {}
+    Canevas& LeCanevas() override { return imprimante_.LeCanevas(); }
+    void NouvellePage() override { imprimante_.NouvellePage(); }
+    int LargeurPage() const override { return imprimante_.LargeurPage(); }
+    int HauteurPage() const override { return imprimante_.HauteurPage(); }
+    int Resolution() const override { return imprimante_.Resolution(); }
+
+private:
+    Imprimante& imprimante_;
+};
+
+void ImprimerVierge(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
+                    Imprimante& imprimante)
+{
+    imprimante.AjusterResolution(0, 0);
+    imprimante.CommencerDocument();
+    try {
+        PagesImprimante pages(imprimante);
+        DessinerFeuilleVierge(pages, modele, metriques, {source.NomLong, source.Enigme, source.TousMots});
+        imprimante.TerminerDocument();
+    } catch (...) {
+        imprimante.Abandonner();
+        throw;
+    }
+}
+
 void Imprimer(const SourceImpression& source, const Modele& modele, const Metriques& metriques,
               EnvironnementRecherche& bande, Imprimante& imprimante)
 {
@@ -110,6 +146,11 @@ void Imprimer(const SourceImpression& source, const Modele& modele, const Metriq
     const RendreBande rendre(bande);
     bande.LargeurAvancement(bande.LargeurCadreAvancement() / 2);
     bande.LegendeMot(TexteImpression);
+    TitrerJob(imprimante);
+    if (source.Vierge) {
+        ImprimerVierge(source, modele, metriques, imprimante);
+        return;
+    }
 
     // The sheet has metrics and a model of its own.
     Metriques me = metriques;
@@ -125,18 +166,12 @@ void Imprimer(const SourceImpression& source, const Modele& modele, const Metriq
     const std::string& legende = seulementChargee ? ResteATerminer : source.LegendeReste;
     MarquerModeleImprime(m, source);
 
-    imprimante.Titre(QStringLiteral("%1 - %2").arg(QString::fromUtf8(NomProgramme),
-                                                   QString::fromUtf8(DroitsAuteur)));
     imprimante.AjusterResolution((m.NbColonnes + 2) * me.TailleCase,
                                  (m.NbLignes + 2) * me.TailleCase + me.MargeHaut);
     imprimante.CommencerDocument();
     try {
-        // The puzzle sheet prints neither the mystery word nor the remaining letters.
-        const std::string rien;
-        Feuille feuille(imprimante, bande, me, source.Vierge ? rien : source.Enigme, source.Vierge ? rien : legende);
-        ParametresDessin parametres = ParametresPapier(me);
-        parametres.Vierge = source.Vierge;
-        DessinerSolution(imprimante.LeCanevas(), parametres, m, me, source.TousMots, source.MotsRechercheVide,
+        Feuille feuille(imprimante, bande, me, source.Enigme, legende);
+        DessinerSolution(imprimante.LeCanevas(), ParametresPapier(me), m, me, source.TousMots, source.MotsRechercheVide,
                          &feuille);
         imprimante.TerminerDocument();
     } catch (...) {

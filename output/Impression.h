@@ -23,7 +23,8 @@ struct SourceImpression {
     bool MotsRechercheVide = true;       // MotsRecherche has no line
     std::string Enigme;                  // the text of Enigme
     std::string LegendeReste;            // the remaining-letters caption
-    bool Vierge = false;                 // the puzzle sheet: neither solution nor mystery word
+    bool Vierge = false;                 // the puzzle sheet to hand out instead of the solution
+    std::string NomLong;                 // the grid's name, the puzzle sheet's title
 };
 
 // The caption to print: the solution window's when there is one, else that

@@ -22,10 +22,9 @@ constexpr std::size_t TuilesGardees = 96;
 } // namespace
 
 void SolutionEnTuiles::Preparer(const Modele& modele, const Metriques& metriques,
-                                const std::vector<std::string>& tousMots, bool motsRechercheVide, bool vierge)
+                                const std::vector<std::string>& tousMots, bool motsRechercheVide)
 {
     parametres_ = ParametresEcran(metriques);
-    parametres_.Vierge = vierge;
     taille_ = TailleSolution(modele, metriques, tousMots.size(), motsRechercheVide);
     QImage mesure(1, 1, QImage::Format_RGB32);
     {

@@ -23,10 +23,10 @@ namespace lexivane {
 class SolutionEnTuiles {
 public:
     // Takes the picture of this model and these metrics (what Dessiner
-    // draws; `vierge`: the blank puzzle sheet): copies what the tiles will
-    // need and forgets the tiles of the previous picture.
+    // draws): copies what the tiles will need and forgets the tiles of the
+    // previous picture.
     void Preparer(const Modele& modele, const Metriques& metriques, const std::vector<std::string>& tousMots,
-                  bool motsRechercheVide, bool vierge);
+                  bool motsRechercheVide);
 
     // Empty before the first picture.
     QSize Taille() const { return taille_; }

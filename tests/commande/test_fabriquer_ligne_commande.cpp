@@ -51,13 +51,55 @@ int PixelsEnCouleur(const QImage& image)
     return n;
 }
 
+constexpr int PointsParPouceApercu = 40;
+
 QImage PremierePage(const QString& pdf)
 {
     const QString base = pdf + QStringLiteral("-page");
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"),
-                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
+                      {QStringLiteral("-r"), QString::number(PointsParPouceApercu), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
     return QImage(base + QStringLiteral(".png"));
+}
+
+// The text of a PDF's pages, as poppler reads it (UTF-8).
+std::string TextePdf(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return pdftotext.readAllStandardOutput().toStdString();
+}
+
+// The longest run of dark pixels down one column of a page: the grid's left
+// edge, in millimetres.
+double HauteurGrilleMm(const QImage& page)
+{
+    int plusLongue = 0;
+    for (int x = 0; x < page.width(); ++x) {
+        int suite = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            suite = qGray(page.pixel(x, y)) < 128 ? suite + 1 : 0;
+            plusLongue = std::max(plusLongue, suite);
+        }
+    }
+    return plusLongue * 25.4 / PointsParPouceApercu;
+}
+
+// What a teacher's sheet of the 15 by 15 grid "Tour du monde", mystery word
+// VOYAGE, must show.
+void VerifierFeuilleVierge(const QString& pdf)
+{
+    const std::string texte = TextePdf(pdf);
+    for (const char* attendu : {"Tour du monde", "Nom :", "Classe :", "Date :", "Ils sont cach\xC3\xA9s dans tous les sens",
+                                "Mot myst\xC3\xA8re en 6 lettres", "Mots \xC3\xA0 retrouver"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " manque dans\n" << texte;
+    EXPECT_EQ(texte.find("VOYAGE"), std::string::npos);
+    const QImage page = PremierePage(pdf);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(PixelsEnCouleur(page), 0);
+    // Fifteen rows of cells of 8 mm at least.
+    EXPECT_GE(HauteurGrilleMm(page), 15 * 8.0);
 }
 
 // The words of the pays theme in lower case: "allemagne", "brésil", ...
@@ -247,7 +289,7 @@ TEST_F(FabriquerEnLigneDeCommande, LaFeuilleViergeNaNiCouleurNiSolution)
 {
     Ecrire(dossier + "mots.txt", Pays);
     ASSERT_EQ(Fabriquer("GRILLE", "mots.txt", {"--enigme", "voyage", "--lignes", "15", "--colonnes", "15",
-                                                "--choisir", "--graine", "2"})
+                                                "--choisir", "--graine", "2", "--nom", "Tour du monde"})
                   .statut,
               0);
     const QString grille = QString::fromStdString(dossier + "GRILLE.QVK");
@@ -259,15 +301,10 @@ TEST_F(FabriquerEnLigneDeCommande, LaFeuilleViergeNaNiCouleurNiSolution)
 
     const QImage imageSolution(d + "solution.png");
     const QImage imageVierge(d + "vierge.png");
-    ASSERT_EQ(imageVierge.size(), imageSolution.size());
     EXPECT_GT(PixelsEnCouleur(imageSolution), 1000);
+    // The picture is the sheet: an A4 page at 150 dots per inch, in black.
+    EXPECT_EQ(imageVierge.size(), QSize(1240, 1754));
     EXPECT_EQ(PixelsEnCouleur(imageVierge), 0);
-    // No remaining-letters line over the picture: its band is background.
-    for (int y = 0; y < 26; ++y)
-        for (int x = 0; x < imageVierge.width(); ++x)
-            ASSERT_EQ(imageVierge.pixel(x, y), imageVierge.pixel(0, 0)) << x << ", " << y;
-    // The same grid and list, in the same places: black where the solution
-    // draws its letters and words.
     int noirs = 0;
     for (int y = 0; y < imageVierge.height(); ++y)
         for (int x = 0; x < imageVierge.width(); ++x)
@@ -275,9 +312,8 @@ TEST_F(FabriquerEnLigneDeCommande, LaFeuilleViergeNaNiCouleurNiSolution)
     EXPECT_GT(noirs, 2000);
 
     EXPECT_GT(PixelsEnCouleur(PremierePage(d + "solution.pdf")), 100);
-    const QImage pageVierge = PremierePage(d + "vierge.pdf");
-    ASSERT_FALSE(pageVierge.isNull());
-    EXPECT_EQ(PixelsEnCouleur(pageVierge), 0);
+    EXPECT_NE(TextePdf(d + "solution.pdf").find("VOYAGE"), std::string::npos);
+    VerifierFeuilleVierge(d + "vierge.pdf");
 
     essai::SpouleurPrive spouleur;
     ASSERT_TRUE(spouleur.Pret()) << spouleur.Erreur().toStdString();
@@ -285,7 +321,7 @@ TEST_F(FabriquerEnLigneDeCommande, LaFeuilleViergeNaNiCouleurNiSolution)
     ASSERT_EQ(Executer({"--resoudre", grille, "--vierge", "--imprimer"}).statut, 0);
     const QString imprime = spouleur.AttendreSortie(QStringLiteral("classe"));
     ASSERT_FALSE(imprime.isEmpty());
-    EXPECT_EQ(PixelsEnCouleur(PremierePage(imprime)), 0);
+    VerifierFeuilleVierge(imprime);
 }
 
 } // namespace
