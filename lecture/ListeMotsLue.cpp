@@ -160,6 +160,35 @@ std::optional<std::string> Corrige(const std::vector<std::string>& rangees, std:
     return trouve;
 }
 
+// The largest block of lines of the print: a list's lines follow each
+// other closely, and a foot line or a note far from it would join its
+// columns.
+cv::Mat BlocDeLaListe(const cv::Mat& page, double pixelsParCase)
+{
+    cv::Mat encre;
+    cv::reduce(page < 128, encre, 1, cv::REDUCE_MAX);
+    const int ecart = int(1.5 * pixelsParCase);
+    int debut = -1, dernier = -1, lignes = 0;
+    int meilleurDebut = 0, meilleureFin = page.rows, meilleur = -1;
+    for (int y = 0; y <= encre.rows; ++y) {
+        const bool noir = y < encre.rows && encre.at<uchar>(y, 0) != 0;
+        if (debut >= 0 && (y == encre.rows || (noir && y - dernier > ecart))) {
+            if (lignes > meilleur)
+                meilleur = lignes, meilleurDebut = debut, meilleureFin = dernier + 1;
+            debut = -1;
+            lignes = 0;
+        }
+        if (noir) {
+            if (debut < 0)
+                debut = y;
+            dernier = y;
+            ++lignes;
+        }
+    }
+    const int bord = int(pixelsParCase / 3);
+    return page.rowRange(std::max(0, meilleurDebut - bord), std::min(page.rows, meilleureFin + bord)).clone();
+}
+
 // The print cut into the columns of a list set in columns: runs of ink
 // across the page parted by a gap wider than most of a cell, which no space
 // between words is.
@@ -237,7 +266,7 @@ std::vector<std::string> LireListeMots(const cv::Mat& gris, const Treillis& trei
     // columns apart gives the list's order.
     moteur.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
     std::vector<std::string> mots;
-    for (const cv::Mat& colonne : Colonnes(page, pixelsParCase)) {
+    for (const cv::Mat& colonne : Colonnes(BlocDeLaListe(page, pixelsParCase), pixelsParCase)) {
         moteur.SetImage(colonne.data, colonne.cols, colonne.rows, 1, int(colonne.step));
         moteur.SetSourceResolution(300);
         if (moteur.Recognize(nullptr) != 0)
