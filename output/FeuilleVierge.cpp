@@ -17,6 +17,7 @@ namespace lexivane {
 namespace {
 
 const QColor Noir(0, 0, 0);
+const QColor GrisClair(150, 150, 150);
 const std::string Police = "Arial";
 constexpr int TailleListe = 12;  // points
 
@@ -154,7 +155,7 @@ private:
         int y = y_ + (h - cote) / 2;
         C().EpaisseurCrayon(std::max(1, res_ / 150));
         // Grey boxes: written in, not read as letters by a scanner.
-        C().CouleurCrayon(QColor(150, 150, 150));
+        C().CouleurCrayon(GrisClair);
         for (int i = 0; i < lettres; ++i) {
             if (x + cote > largeur_) {
                 x = debut;
@@ -176,13 +177,15 @@ private:
         int plusLarge = 1;
         for (const std::string& mot : texte_.Mots)
             plusLarge = std::max(plusLarge, C().LargeurTexte(mot));
-        colonneListe_ = plusLarge + Mm(8, res_);
-        nbColonnesListe_ = std::max(1, (largeur_ + Mm(8, res_)) / colonneListe_);
+        // Columns parted by more than a cell, so that a reader of pictures
+        // tells them apart from the spaces of a line.
+        colonneListe_ = plusLarge + EcartColonnes();
+        nbColonnesListe_ = std::max(1, (largeur_ + EcartColonnes()) / colonneListe_);
         const std::size_t n = texte_.Mots.size();
         lignesListe_ = int((n + std::size_t(nbColonnesListe_) - 1) / std::size_t(nbColonnesListe_));
-        Fonte(C(), 12, true);
-        titreListe_ = C().HauteurTexte("A") + Mm(2, res_);
     }
+
+    int EcartColonnes() const { return Mm(12, res_); }
 
     void Grille()
     {
@@ -196,7 +199,7 @@ private:
         int cote = std::min(largeur_ / colonnes, Mm(10, res_));
         // Leave the list its room below the grid, down to 8 mm cells; past
         // that the list goes on over the page.
-        const int pourListe = EcartSousGrille() + titreListe_ + lignesListe_ * ligneListe_;
+        const int pourListe = EcartSousGrille() + lignesListe_ * ligneListe_;
         if (lignes * cote + pourListe > place)
             cote = std::min(cote, std::max(plancher, (place - pourListe) / lignes));
         // The grid itself always fits its page.
@@ -230,11 +233,11 @@ private:
         const std::vector<std::string>& mots = texte_.Mots;
         if (mots.empty())
             return;
-        if (y_ + titreListe_ + ligneListe_ > hauteur_ - pied_)
+        // A list that starts with a line or two at the foot of the page and
+        // goes on overleaf starts overleaf.
+        const int lignesIci = (hauteur_ - pied_ - y_) / ligneListe_;
+        if (lignesIci < std::min(3, lignesListe_))
             PageSuivante();
-        Fonte(C(), 12, true);
-        C().EcrireTexte(0, y_, Utf8VersCp1252("Mots à retrouver (" + std::to_string(mots.size()) + ") :"));
-        y_ += titreListe_;
         std::size_t n = 0;
         while (n < mots.size()) {
             const std::size_t tiennent = std::size_t(std::max(1, (hauteur_ - pied_ - y_) / ligneListe_));
@@ -267,7 +270,9 @@ private:
     void Pied()
     {
         Fonte(C(), 8, false);
-        C().CouleurPolice(QColor(96, 96, 96));
+        // Light grey: a foot, not part of the puzzle, which a reader of
+        // pictures of the sheet leaves out with the boxes.
+        C().CouleurPolice(GrisClair);
         const std::string pied = Utf8VersCp1252(std::string(NomProgramme) + " \xE2\x80\x94 " + DroitsAuteur);
         C().EcrireTexte((largeur_ - C().LargeurTexte(pied)) / 2, hauteur_ - C().HauteurTexte(pied), pied);
     }
@@ -285,7 +290,6 @@ private:
     int colonneListe_ = 1;
     int nbColonnesListe_ = 1;
     int lignesListe_ = 0;
-    int titreListe_ = 0;
 };
 
 // Pages drawn as pictures, white, at a fixed resolution.

@@ -92,7 +92,7 @@ void VerifierFeuilleVierge(const QString& pdf)
 {
     const std::string texte = TextePdf(pdf);
     for (const char* attendu : {"Tour du monde", "Nom :", "Classe :", "Date :", "Ils sont cach\xC3\xA9s dans tous les sens",
-                                "Mot myst\xC3\xA8re en 6 lettres", "Mots \xC3\xA0 retrouver"})
+                                "Mot myst\xC3\xA8re en 6 lettres"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << " manque dans\n" << texte;
     EXPECT_EQ(texte.find("VOYAGE"), std::string::npos);
     const QImage page = PremierePage(pdf);
