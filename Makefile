@@ -31,7 +31,7 @@ test-asan: deps
 	    $(BUILD)-asan/tests/$$t --gtest_brief=1; done
 
 bench: all
-	$(BUILD)/benchmarks
+	OMP_THREAD_LIMIT=1 $(BUILD)/benchmarks
 
 fuzz: deps
 	@test -f $(BUILD)-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DLEXIVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

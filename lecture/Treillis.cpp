@@ -220,7 +220,36 @@ std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
         page.emplace_back(taches[i].centre);
         occupees.emplace(int(l), int(c));
     }
-    if (occupees.size() < 0.6 * treillis.lignes * treillis.colonnes || reseau.size() < 4)
+    // A letter of the list or the title linked to the grid by chance makes
+    // the corners overreach by a row or a column that is nearly empty.
+    std::vector<int> parLigne(size_t(treillis.lignes), 0), parColonne(size_t(treillis.colonnes), 0);
+    for (const auto& [l, c] : occupees) {
+        ++parLigne[size_t(l)];
+        ++parColonne[size_t(c)];
+    }
+    int l0 = 0, l1 = treillis.lignes, c0 = 0, c1 = treillis.colonnes;
+    while (l1 - l0 > 2 && parLigne[size_t(l0)] * 2 < c1 - c0)
+        ++l0;
+    while (l1 - l0 > 2 && parLigne[size_t(l1 - 1)] * 2 < c1 - c0)
+        --l1;
+    while (c1 - c0 > 2 && parColonne[size_t(c0)] * 2 < l1 - l0)
+        ++c0;
+    while (c1 - c0 > 2 && parColonne[size_t(c1 - 1)] * 2 < l1 - l0)
+        --c1;
+    std::vector<cv::Point2f> reseauGarde, pageGarde;
+    for (size_t k = 0; k < reseau.size(); ++k)
+        if (reseau[k].y >= l0 && reseau[k].y < l1 && reseau[k].x >= c0 && reseau[k].x < c1) {
+            reseauGarde.emplace_back(reseau[k].x - float(c0), reseau[k].y - float(l0));
+            pageGarde.push_back(page[k]);
+        }
+    const size_t gardees = size_t(std::count_if(occupees.begin(), occupees.end(), [&](const auto& o) {
+        return o.first >= l0 && o.first < l1 && o.second >= c0 && o.second < c1;
+    }));
+    treillis.lignes = l1 - l0;
+    treillis.colonnes = c1 - c0;
+    reseau = std::move(reseauGarde);
+    page = std::move(pageGarde);
+    if (gardees < 0.6 * treillis.lignes * treillis.colonnes || reseau.size() < 4)
         return std::nullopt;
     const cv::Mat ajuste = cv::findHomography(reseau, page, cv::LMEDS);
     if (ajuste.empty())

@@ -155,7 +155,7 @@ QImage Prendre(const QImage& image, Prise prise, unsigned graine)
     std::mt19937 alea(graine);
     std::uniform_real_distribution<double> un(-1, 1);
     cv::Mat page = VersMat(image);
-    const bool photo = prise == Prise::Photo;
+    const bool photo = prise == Prise::Photo || prise == Prise::PhotoFloue;
     const double l = page.cols, h = page.rows;
 
     // The sheet's corners where the camera or the scanner puts them.
@@ -174,7 +174,7 @@ QImage Prendre(const QImage& image, Prise prise, unsigned graine)
     cv::Mat prise_;
     cv::warpPerspective(page, prise_, cv::getPerspectiveTransform(source, cible), page.size(), cv::INTER_LINEAR,
                         cv::BORDER_CONSTANT, cv::Scalar(photo ? 90 : 250));
-    cv::GaussianBlur(prise_, prise_, cv::Size(0, 0), photo ? 1.6 : 0.8);
+    cv::GaussianBlur(prise_, prise_, cv::Size(0, 0), prise == Prise::PhotoFloue ? 1.6 : photo ? 1.1 : 0.8);
 
     cv::Mat clair;
     prise_.convertTo(clair, CV_32F);

@@ -14,7 +14,7 @@ namespace lexivane::essai {
 
 enum class Traits { Cases, Cadre, Aucun };
 enum class PlaceListe { ADroite, Dessous };
-enum class Prise { Nette, Scan, Photo };
+enum class Prise { Nette, Scan, Photo, PhotoFloue };
 
 struct ModelePage {
     QString police = QStringLiteral("DejaVu Sans");
@@ -36,8 +36,9 @@ struct PageGrille {
 PageGrille DessinerPage(const ModelePage& modele);
 
 // The page as a flatbed scan (a degree or two askew, soft, grainy) or as a
-// phone photograph (tilted up to 8 degrees, in perspective, blurred, lit
-// unevenly, JPEG).
+// phone photograph (tilted up to 8 degrees, in perspective, soft, lit
+// unevenly, JPEG); a blurred photograph is out of focus as well, its accents
+// a smudge on small print.
 QImage Prendre(const QImage& page, Prise prise, unsigned graine);
 
 } // namespace lexivane::essai

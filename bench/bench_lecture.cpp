@@ -1,0 +1,155 @@
+// Reading printed grids from pictures, per kind of page: the program's own
+// sheets (PDF), pages drawn in other faces clean, scanned, photographed and
+// photographed out of focus, and pages in faces that the reader has no model
+// of. Each kind reports the
+// share of cells read right, of grids whose size was right and of list words
+// read right; the time is that of one page. Run with OMP_THREAD_LIMIT=1 (as
+// make bench does) for the time on one core.
+#include "PreparerQt.h"
+#include "lecture/LectureGrille.h"
+#include "library/FichiersGrille.h"
+#include "support/PageGrille.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lexivane {
+namespace {
+
+struct PageConnue {
+    QImage image;  // empty for a PDF, read from its file
+    QString fichier;
+    std::vector<std::string> rangees;
+    std::vector<std::string> mots;
+};
+
+struct Bilan {
+    double cases = 0, casesJustes = 0, pages = 0, taillesJustes = 0, mots = 0, motsJustes = 0;
+};
+
+void Compter(const PageConnue& page, const ResultatLecture& lu, Bilan& bilan)
+{
+    const size_t lignes = page.rangees.size(), colonnes = page.rangees[0].size();
+    bilan.pages += 1;
+    bilan.cases += double(lignes * colonnes);
+    bilan.mots += double(page.mots.size());
+    if (!lu.grille || lu.grille->rangees.size() != lignes || lu.grille->rangees[0].size() != colonnes)
+        return;
+    bilan.taillesJustes += 1;
+    for (size_t l = 0; l < lignes; ++l)
+        for (size_t c = 0; c < colonnes; ++c)
+            bilan.casesJustes += lu.grille->rangees[l][c] == page.rangees[l][c];
+    for (const std::string& mot : page.mots)
+        bilan.motsJustes += std::find(lu.grille->mots.begin(), lu.grille->mots.end(), mot) != lu.grille->mots.end();
+}
+
+void Lire(benchmark::State& state, const std::vector<PageConnue>& pages)
+{
+    PreparerQt();
+    Bilan bilan;
+    size_t k = 0;
+    for (auto _ : state) {
+        const PageConnue& page = pages[k++ % pages.size()];
+        const ResultatLecture lu = page.image.isNull() ? LireImageGrille(page.fichier)
+                                                       : LireImageGrille(page.image, QStringLiteral("page.png"));
+        state.PauseTiming();
+        Compter(page, lu, bilan);
+        state.ResumeTiming();
+    }
+    state.counters["cases_justes_%"] = 100 * bilan.casesJustes / std::max(1.0, bilan.cases);
+    state.counters["tailles_justes_%"] = 100 * bilan.taillesJustes / std::max(1.0, bilan.pages);
+    state.counters["mots_justes_%"] = 100 * bilan.motsJustes / std::max(1.0, bilan.mots);
+}
+
+// Every combination of faces, rules and list places, a seed each.
+std::vector<PageConnue> PagesDessinees(essai::Prise prise, const std::vector<const char*>& faces)
+{
+    std::vector<PageConnue> pages;
+    unsigned graine = 100;
+    const essai::Traits traits[] = {essai::Traits::Cases, essai::Traits::Cadre, essai::Traits::Aucun};
+    for (const char* face : faces)
+        for (const essai::Traits t : traits)
+            for (const essai::PlaceListe liste : {essai::PlaceListe::ADroite, essai::PlaceListe::Dessous}) {
+                essai::ModelePage modele;
+                modele.police = QString::fromLatin1(face);
+                modele.gras = graine % 3 == 0;
+                modele.traits = t;
+                modele.liste = liste;
+                modele.lignes = 8 + int(graine % 13);
+                modele.colonnes = 8 + int((graine * 7) % 13);
+                modele.graine = ++graine;
+                const essai::PageGrille page = essai::DessinerPage(modele);
+                pages.push_back({essai::Prendre(page.image, prise, graine), {}, page.rangees, page.mots});
+            }
+    return pages;
+}
+
+const std::vector<const char*> FacesCourantes = {"DejaVu Sans", "Liberation Serif", "Nimbus Sans", "URW Gothic"};
+
+void LireFeuillesDuProgramme(benchmark::State& state)
+{
+    PreparerQt();
+    static QTemporaryDir dossier;
+    static std::vector<PageConnue> pages;
+    if (pages.empty())
+        for (const char* nom : {"ANIMAUX", "CORPS", "JARDIN", "FRUITS", "ESPACE"}) {
+            const QString grille = QStringLiteral(LEXIVANE_SOURCE_DIR "/resources/GRILLES/%1.QVK").arg(nom);
+            const QString pdf = dossier.filePath(QStringLiteral("%1.pdf").arg(nom));
+            QProcess::execute(QStringLiteral(LEXIVANE_PROGRAMME),
+                              {QStringLiteral("--resoudre"), grille, QStringLiteral("--vierge"), QStringLiteral("--pdf"), pdf});
+            const Grille attendue = LireGrille(grille.toStdString());
+            pages.push_back({{}, pdf, attendue.Cases, attendue.TousMots});
+        }
+    Lire(state, pages);
+}
+BENCHMARK(LireFeuillesDuProgramme)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void LirePagesNettes(benchmark::State& state)
+{
+    PreparerQt();
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Nette, FacesCourantes);
+    Lire(state, pages);
+}
+BENCHMARK(LirePagesNettes)->Unit(benchmark::kMillisecond)->Iterations(24);
+
+void LireScans(benchmark::State& state)
+{
+    PreparerQt();
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Scan, FacesCourantes);
+    Lire(state, pages);
+}
+BENCHMARK(LireScans)->Unit(benchmark::kMillisecond)->Iterations(24);
+
+void LirePhotos(benchmark::State& state)
+{
+    PreparerQt();
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Photo, FacesCourantes);
+    Lire(state, pages);
+}
+BENCHMARK(LirePhotos)->Unit(benchmark::kMillisecond)->Iterations(24);
+
+void LirePhotosFloues(benchmark::State& state)
+{
+    PreparerQt();
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::PhotoFloue, FacesCourantes);
+    Lire(state, pages);
+}
+BENCHMARK(LirePhotosFloues)->Unit(benchmark::kMillisecond)->Iterations(24);
+
+// Wine's Courier and MS Sans Serif, which no letter model is drawn from.
+void LireFacesSansModele(benchmark::State& state)
+{
+    PreparerQt();
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Scan, {"Courier", "MS Sans Serif"});
+    Lire(state, pages);
+}
+BENCHMARK(LireFacesSansModele)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+} // namespace
+} // namespace lexivane
