@@ -58,7 +58,7 @@ TConteneur::TConteneur(QWidget* parent) : QMainWindow(parent)
     PositionAvancementDemarrage(50);
     QCoreApplication::processEvents();
     InstallerPolices();
-    setFont(CreerPolice("System", -13, false, false, SupportPolice::Ecran, false));
+    setFont(CreerPolice("System", -13, false, false, SupportEcran(), false));
     const QPixmap icone(QStringLiteral(":/images/icone.png"));
     if (!icone.isNull())
         setWindowIcon(icone);

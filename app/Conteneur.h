@@ -11,6 +11,7 @@
 #include "platform/controles/BoiteDessin.h"
 #include "platform/controles/BoutonGlyphe.h"
 #include "platform/controles/CaseACocher.h"
+#include "platform/controles/Image.h"
 #include "platform/controles/Panneau.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ public:
     QLabel* Text = nullptr;
     TPanneau* Panel1 = nullptr;
     TBoiteDessin* fond = nullptr;
-    QLabel* AProp = nullptr;
+    TImage* AProp = nullptr;
     TBiseau* Bevel8 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
@@ -79,7 +80,7 @@ public:
     TBoutonGlyphe* EffRech = nullptr;
     TPanneau* PAvance = nullptr;
     TBiseau* Avancement1 = nullptr;
-    QLabel* Image4 = nullptr;
+    TImage* Image4 = nullptr;
     TBiseau* Bevel14 = nullptr;
     TPanneau* Avancement = nullptr;
     TPanneau* Mot = nullptr;

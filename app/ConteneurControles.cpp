@@ -60,13 +60,10 @@ TMemoLignes* Memo(TPanneau* panneau, const QFont& police, const QString& bulle, 
     return memo;
 }
 
-QLabel* Icone(QWidget* parent, const QRect& bornes)
+// An image control, which grows by whole pixels on a scaled screen.
+TImage* Icone(QWidget* parent, const QRect& bornes)
 {
-    auto* image = new QLabel(parent);
-    image->setGeometry(bornes);
-    image->setPixmap(Image("icone.png"));
-    image->setScaledContents(true);
-    image->setAlignment(Qt::AlignCenter);
+    auto* image = new TImage(parent, bornes, QStringLiteral(":/images/icone.png"), true, true);
     image->setToolTip(QStringLiteral("A Propos de..."));
     return image;
 }

@@ -34,7 +34,7 @@ void HabillerMenu(QMenu& menu)
     palette.setColor(QPalette::Mid, CouleurSysteme(COLOR_BTNSHADOW));
     palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
     menu.setPalette(palette);
-    menu.setFont(CreerPolice("MS Sans Serif", -11, false, false, SupportPolice::Ecran, false));
+    menu.setFont(CreerPolice("MS Sans Serif", -11, false, false, SupportEcran(), false));
 }
 
 QPointer<TFDAProposDe>& DernierOuvert()

@@ -48,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent* evenement) override
     {
         QPainter peintre(this);
+        // The picture grows by whole pixels on a scaled screen.
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
         solution_.Peindre(peintre, evenement->rect());
     }
 

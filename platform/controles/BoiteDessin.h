@@ -19,6 +19,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter canevas(this);
+        // Pictures grow by whole pixels on a scaled screen; Qt would smooth them.
+        canevas.setRenderHint(QPainter::SmoothPixmapTransform, false);
         if (SurPeinture)
             SurPeinture(canevas);
     }

@@ -34,6 +34,8 @@ void TBoutonGlyphe::Espacement(int espacement)
 void TBoutonGlyphe::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
+    // The glyph grows by whole pixels on a scaled screen; Qt would smooth it.
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     QRect cadre = rect();
     peintre.fillRect(cadre, CouleurSysteme(COLOR_BTNFACE));
 

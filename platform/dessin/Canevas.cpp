@@ -17,7 +17,7 @@ namespace lexivane {
 
 Canevas::Canevas(QPainter& peintre, SupportPolice support, int pointsParPouce, bool lisser)
     : peintre_(peintre),
-      support_(support),
+      support_(support == SupportPolice::Ecran ? SupportEcranPour(peintre.device()) : support),
       pointsParPouce_(pointsParPouce > 0 ? pointsParPouce : 96),
       lisser_(lisser)
 {

@@ -10,7 +10,7 @@ namespace lexivane {
 inline QFont PoliceEcran(const char* face, int hauteurCaractere, bool gras = false, bool italique = false)
 {
     InstallerPolices();
-    return CreerPolice(face, -hauteurCaractere, gras, italique, SupportPolice::Ecran, false);
+    return CreerPolice(face, -hauteurCaractere, gras, italique, SupportEcran(), false);
 }
 
 } // namespace lexivane

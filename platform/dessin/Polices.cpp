@@ -1,6 +1,9 @@
 #include "platform/dessin/Polices.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -20,6 +23,8 @@ struct Correspondance {
     const char* Windows;
     const char* Ecran;
     const char* Papier;
+    // On a scaled screen: an outline face of the bitmap face's kind.
+    const char* Agrandi;
     // The face has no free copy; a bold face of the same kind stands in.
     bool Gras;
     // The screen face comes from this file of fonts-wine; nullptr when the
@@ -34,13 +39,18 @@ struct Correspondance {
 // .fon files of the same faces render at fixed pitch). Two files of one
 // family would give fontconfig two faces to choose from.
 constexpr std::array<Correspondance, 6> Table = {{
-    {"Arial", "Liberation Sans", "Liberation Sans", false, nullptr, "Liberation Sans"},
-    {"MS Sans Serif", "MS Sans Serif", "Liberation Sans", false, "ms_sans_serif.ttf", "Liberation Sans"},
-    {"Small Fonts", "Small Fonts", "Liberation Sans", false, "small_fonts.ttf", "Liberation Sans"},
-    {"Fixedsys", "Fixedsys", "Liberation Mono", false, "fixedsys.ttf", "Liberation Mono"},
-    {"System", "System", "Liberation Sans", true, "system.ttf", "Liberation Sans"},
-    {"Chicago", "System", "Liberation Sans", true, "system.ttf", "Liberation Sans"},
+    {"Arial", "Liberation Sans", "Liberation Sans", "Liberation Sans", false, nullptr, "Liberation Sans"},
+    {"MS Sans Serif", "MS Sans Serif", "Liberation Sans", "Liberation Sans", false, "ms_sans_serif.ttf",
+     "Liberation Sans"},
+    {"Small Fonts", "Small Fonts", "Liberation Sans", "Liberation Sans Narrow", false, "small_fonts.ttf",
+     "Liberation Sans"},
+    {"Fixedsys", "Fixedsys", "Liberation Mono", "Liberation Mono", false, "fixedsys.ttf", "Liberation Mono"},
+    {"System", "System", "Liberation Sans", "Liberation Sans", true, "system.ttf", "Liberation Sans"},
+    {"Chicago", "System", "Liberation Sans", "Liberation Sans", true, "system.ttf", "Liberation Sans"},
 }};
+
+// The text whose width the outline face of a scaled screen matches.
+const QString TexteMesure = QStringLiteral("Liste des mots à trouver. 0123456789");
 
 const QString FamilleParDefaut = QStringLiteral("Liberation Sans");
 
@@ -65,6 +75,41 @@ const Correspondance* Chercher(const std::string& nomWindows)
         if (nom.compare(QLatin1String(c.Windows), Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
+}
+
+// One pixel per pixel, whatever the screen: where fonts are measured as the
+// original screen showed them.
+QFontMetrics MesureUnPourUn(const QFont& police)
+{
+    static const QImage appareil(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(police, &appareil);
+}
+
+// The largest em size of the outline face `modele` whose text is no wider
+// than the bitmap face `bitmap` writes it (the forms hold their texts in
+// boxes sized for the bitmap faces) and whose cell is no higher than the
+// bitmap's by more than a pixel.
+int EmCommeBitmap(const QFont& modele, const QFont& bitmap)
+{
+    using Cle = std::tuple<QString, bool, int, QString, bool, bool>;
+    static std::map<Cle, int> cache;
+    const Cle cle{bitmap.family(), bitmap.bold(), bitmap.pixelSize(), modele.family(), modele.bold(), modele.italic()};
+    if (const auto trouve = cache.find(cle); trouve != cache.end())
+        return trouve->second;
+    const QFontMetrics mesureBitmap = MesureUnPourUn(bitmap);
+    const int largeur = mesureBitmap.horizontalAdvance(TexteMesure);
+    const int cellule = mesureBitmap.height();
+    QFont essai = modele;
+    int meilleur = 1;
+    for (int em = 1; em <= cellule + 1; ++em) {
+        essai.setPixelSize(em);
+        const QFontMetrics mesure = MesureUnPourUn(essai);
+        if (mesure.height() > cellule + 1 || mesure.horizontalAdvance(TexteMesure) > largeur)
+            break;
+        meilleur = em;
+    }
+    cache.emplace(cle, meilleur);
+    return meilleur;
 }
 
 // The em size, in pixels, whose cell height (ascent plus descent) comes
@@ -95,6 +140,18 @@ int EmPourCellule(const QFont& modele, int cellule)
 
 } // namespace
 
+SupportPolice SupportEcran()
+{
+    return qGuiApp != nullptr && qGuiApp->devicePixelRatio() != 1.0 ? SupportPolice::EcranAgrandi
+                                                                     : SupportPolice::Ecran;
+}
+
+SupportPolice SupportEcranPour(const QPaintDevice* appareil)
+{
+    return appareil != nullptr && appareil->devicePixelRatio() != 1.0 ? SupportPolice::EcranAgrandi
+                                                                       : SupportPolice::Ecran;
+}
+
 void InstallerPolices()
 {
     // Application fonts live as long as the application object.
@@ -115,9 +172,10 @@ void InstallerPolices()
     }
     // Widgets that name a Windows face directly get the same faces as the
     // canvas; without the pin fontconfig would answer DejaVu Sans.
+    const SupportPolice support = SupportEcran();
     for (const auto& c : Table) {
         const QString windows = QString::fromLatin1(c.Windows);
-        const QString ecran = QString::fromLatin1(FaceChargee(c) ? c.Ecran : c.Secours);
+        const QString ecran = FamillePolice(c.Windows, support);
         if (windows != ecran)
             QFont::insertSubstitutions(windows, QStringList{ecran});
     }
@@ -130,6 +188,8 @@ QString FamillePolice(const std::string& nomWindows, SupportPolice support)
         return FamilleParDefaut;
     if (support == SupportPolice::Papier)
         return QString::fromLatin1(c->Papier);
+    if (support == SupportPolice::EcranAgrandi && c->Fichier != nullptr)
+        return QString::fromLatin1(c->Agrandi);
     return QString::fromLatin1(FaceChargee(*c) ? c->Ecran : c->Secours);
 }
 
@@ -144,8 +204,8 @@ QFont CreerPolice(const std::string& nomWindows, int hauteur, bool gras, bool it
     police.setKerning(false);
     // Full hinting gives whole-pixel advances, evenly spaced as the original
     // screen's; paper keeps the outlines' own proportions.
-    police.setHintingPreference(support == SupportPolice::Ecran ? QFont::PreferFullHinting
-                                                                : QFont::PreferNoHinting);
+    police.setHintingPreference(support != SupportPolice::Papier ? QFont::PreferFullHinting
+                                                                 : QFont::PreferNoHinting);
 
     int em = hauteur < 0 ? -hauteur : hauteur;
     if (em == 0)
@@ -153,6 +213,11 @@ QFont CreerPolice(const std::string& nomWindows, int hauteur, bool gras, bool it
     else if (hauteur > 0)
         em = EmPourCellule(police, hauteur);
     police.setPixelSize(em);
+    // In place of a bitmap face, an outline face as wide and as high as the
+    // bitmap face writes the same height.
+    if (support == SupportPolice::EcranAgrandi && c != nullptr && c->Fichier != nullptr && FaceChargee(*c))
+        police.setPixelSize(EmCommeBitmap(police, CreerPolice(nomWindows, hauteur, gras, italique,
+                                                               SupportPolice::Ecran, lisser)));
     return police;
 }
 

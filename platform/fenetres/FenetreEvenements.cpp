@@ -172,6 +172,7 @@ bool Fenetre::EvenementClient(QObject* objet, QEvent* evenement)
         const QRect sur = rangee & enfant->geometry();
         if (!sur.isEmpty()) {
             QPainter peintre(enfant);
+            peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
             peintre.drawImage(sur.topLeft() - enfant->pos(), image_, sur);
         }
         return true;
@@ -192,6 +193,7 @@ bool Fenetre::EvenementVueMDI(QEvent* evenement)
         }
         enPeinture_ = false;
         QPainter peintre(widget_);
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
         peintre.setClipRegion(region);
         peintre.drawImage(0, 0, image_);
         return true;
@@ -226,6 +228,9 @@ void Fenetre::Peindre(QWidget* cible, const QRegion& region, QPoint decalage, bo
     if (cible == nullptr)
         return;
     QPainter peintre(cible);
+    // The frame is drawn one pixel per pixel: a scaled screen shows it grown
+    // by whole pixels, where Qt would smooth it.
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre.setClipRegion(region);
     peintre.drawImage(-decalage, image_);
 }

@@ -3,7 +3,9 @@
 #include "platform/dessin/Polices.h"
 #include "support/NomDeCas.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ struct CasFace {
     const char* windows;
     const char* ecran;
     const char* papier;
+    const char* agrandi;
 };
 
 class FacePolice : public ::testing::TestWithParam<CasFace> {
@@ -30,18 +33,61 @@ TEST_P(FacePolice, EcranEtPapier)
     EXPECT_EQ(QFontInfo(CreerPolice(c.windows, -13, false, false, SupportPolice::Papier, true))
                   .family(),
               QString::fromLatin1(c.papier));
+    EXPECT_EQ(QFontInfo(CreerPolice(c.windows, -13, false, false, SupportPolice::EcranAgrandi, false))
+                  .family(),
+              QString::fromLatin1(c.agrandi));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FacePolice,
-    ::testing::Values(CasFace{"Arial", "Liberation Sans", "Liberation Sans"},
-                      CasFace{"MS Sans Serif", "MS Sans Serif", "Liberation Sans"},
-                      CasFace{"Small Fonts", "Small Fonts", "Liberation Sans"},
-                      CasFace{"Fixedsys", "Fixedsys", "Liberation Mono"},
-                      CasFace{"System", "System", "Liberation Sans"},
-                      CasFace{"Chicago", "System", "Liberation Sans"},
-                      CasFace{"Face inconnue", "Liberation Sans", "Liberation Sans"}),
+    ::testing::Values(CasFace{"Arial", "Liberation Sans", "Liberation Sans", "Liberation Sans"},
+                      CasFace{"MS Sans Serif", "MS Sans Serif", "Liberation Sans", "Liberation Sans"},
+                      CasFace{"Small Fonts", "Small Fonts", "Liberation Sans", "Liberation Sans Narrow"},
+                      CasFace{"Fixedsys", "Fixedsys", "Liberation Mono", "Liberation Mono"},
+                      CasFace{"System", "System", "Liberation Sans", "Liberation Sans"},
+                      CasFace{"Chicago", "System", "Liberation Sans", "Liberation Sans"},
+                      CasFace{"Face inconnue", "Liberation Sans", "Liberation Sans", "Liberation Sans"}),
     [](const auto& info) { return test::NomDeCas(info.param.windows); });
+
+// On a scaled screen the outline face that stands for a bitmap face takes
+// the same room: no wider than the bitmap face (the forms' boxes fit it),
+// hardly narrower, and no higher.
+TEST(Polices, LesFacesDUnEcranAgranditOntLesMesuresDesFacesMatricielles)
+{
+    InstallerPolices();
+    struct Cas {
+        const char* face;
+        int hauteur;
+        bool gras;
+    };
+    const Cas cas[] = {{"MS Sans Serif", -11, false}, {"MS Sans Serif", -11, true}, {"MS Sans Serif", -13, true},
+                       {"Small Fonts", -9, false},    {"Fixedsys", -12, false},     {"System", -13, false},
+                       {"Chicago", -12, false}};
+    const QImage unPourUn(1, 1, QImage::Format_RGB32);
+    const QString texte = QStringLiteral("Liste des mots à trouver.");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.hauteur) + (c.gras ? " gras" : ""));
+        const QFont bitmap = CreerPolice(c.face, c.hauteur, c.gras, false, SupportPolice::Ecran, false);
+        const QFont contour = CreerPolice(c.face, c.hauteur, c.gras, false, SupportPolice::EcranAgrandi, false);
+        EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QFontInfo(contour).family()));
+        EXPECT_EQ(contour.bold(), bitmap.bold());
+        const QFontMetrics mb(bitmap, &unPourUn);
+        const QFontMetrics mc(contour, &unPourUn);
+        EXPECT_LE(mc.horizontalAdvance(texte), mb.horizontalAdvance(texte) + 1);
+        EXPECT_GE(mc.horizontalAdvance(texte), mb.horizontalAdvance(texte) * 8 / 10);
+        EXPECT_LE(mc.height(), mb.height() + 1);
+        EXPECT_GE(mc.height(), mb.height() * 3 / 4);
+    }
+}
+
+TEST(Polices, UnDessinAUnPixelParPixelGardeLesFacesMatricielles)
+{
+    QImage simple(4, 4, QImage::Format_RGB32);
+    QImage double_(8, 8, QImage::Format_RGB32);
+    double_.setDevicePixelRatio(2);
+    EXPECT_EQ(SupportEcranPour(&simple), SupportPolice::Ecran);
+    EXPECT_EQ(SupportEcranPour(&double_), SupportPolice::EcranAgrandi);
+}
 
 TEST(Polices, InstallerDeuxFoisNeChangeRien)
 {

@@ -116,7 +116,8 @@ void Scenario::DemarrerXvfb()
     // and a program connecting during a reset is refused.
     xvfb_->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(numero), QStringLiteral("-displayfd"),
                                           QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("%1x%2x24").arg(TailleEcran().width()).arg(TailleEcran().height()),
+                                          QStringLiteral("-nolisten"),
                                           QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!xvfb_->waitForStarted(10000))
         return;
@@ -137,16 +138,26 @@ void Scenario::DemarrerXvfb()
     xvfb_->waitForFinished(5000);
 }
 
+void Scenario::DefinirEnvironnement(const QString& nom, const QString& valeur)
+{
+    environnementProgramme_.insert(nom, valeur);
+}
+
+void Scenario::Arreter()
+{
+    if (programme_ == nullptr || programme_->state() == QProcess::NotRunning)
+        return;
+    arrete_ = true;
+    programme_->terminate();
+    if (!programme_->waitForFinished(5000 * facteur_)) {
+        programme_->kill();
+        programme_->waitForFinished(5000);
+    }
+}
+
 void Scenario::TearDown()
 {
-    if (programme_ != nullptr && programme_->state() != QProcess::NotRunning) {
-        arrete_ = true;
-        programme_->terminate();
-        if (!programme_->waitForFinished(5000 * facteur_)) {
-            programme_->kill();
-            programme_->waitForFinished(5000);
-        }
-    }
+    Arreter();
     if (valgrind_ && programme_ != nullptr)
         VerifierValgrind();
     if (HasFailure() && programme_ != nullptr && !arrete_)
@@ -193,6 +204,8 @@ QProcess* Scenario::Lancer(const QString& programme, const QStringList& argument
 {
     auto* processus = new QProcess;
     QProcessEnvironment environnement = EnvironnementAffichage(affichage_, execution_);
+    for (const QString& nom : environnementProgramme_.keys())
+        environnement.insert(nom, environnementProgramme_.value(nom));
     if (!Maison.isEmpty()) {
         environnement.insert(QStringLiteral("HOME"), Maison);
         environnement.remove(QStringLiteral("XDG_CONFIG_HOME"));

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSize>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,13 @@ class Scenario : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The size of the X server's screen, in its pixels.
+    virtual QSize TailleEcran() const { return {1024, 768}; }
+
+    // A variable of the program's environment, for the next start.
+    void DefinirEnvironnement(const QString& nom, const QString& valeur);
+    // Ends the program as the session would (not as the user quits).
+    void Arreter();
 
     // The settings file the program starts with (before Demarrer): the grid
     // of the library it loads first, which need not exist.
@@ -103,6 +112,7 @@ private:
     QString execution_;
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> programme_;
+    QProcessEnvironment environnementProgramme_;
     bool valgrind_ = false;
     // The program was still running when the scenario ended.
     bool arrete_ = false;
