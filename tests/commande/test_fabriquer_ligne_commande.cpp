@@ -3,6 +3,7 @@
 // touching any file, --verifier finds a typing fault, and --vierge gives the
 // sheet to hand out: no band, no coloured letter, no solution text.
 #include "library/Librairie.h"
+#include "support/EncrePdf.h"
 #include "support/ExecutionProgramme.h"
 #include "support/SpouleurPrive.h"
 
@@ -71,19 +72,10 @@ std::string TextePdf(const QString& pdf)
     return pdftotext.readAllStandardOutput().toStdString();
 }
 
-// The longest run of dark pixels down one column of a page: the grid's left
-// edge, in millimetres.
+// The grid's left edge, in millimetres.
 double HauteurGrilleMm(const QImage& page)
 {
-    int plusLongue = 0;
-    for (int x = 0; x < page.width(); ++x) {
-        int suite = 0;
-        for (int y = 0; y < page.height(); ++y) {
-            suite = qGray(page.pixel(x, y)) < 128 ? suite + 1 : 0;
-            plusLongue = std::max(plusLongue, suite);
-        }
-    }
-    return plusLongue * 25.4 / PointsParPouceApercu;
+    return essai::PlusLongTraitVertical(page, 128) * 25.4 / PointsParPouceApercu;
 }
 
 // What a teacher's sheet of the 15 by 15 grid "Tour du monde", mystery word

@@ -6,6 +6,7 @@
 #include "output/FeuilleVierge.h"
 #include "platform/core/Cp1252.h"
 #include "platform/dessin/Polices.h"
+#include "support/EncrePdf.h"
 
 #include <gtest/gtest.h>
 
@@ -89,15 +90,7 @@ protected:
     // the page is the grid's left edge (the name line is longer across).
     static double CoteCase(const QImage& page, int lignes)
     {
-        int plusLongue = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            int suite = 0;
-            for (int y = 0; y < page.height(); ++y) {
-                suite = qGray(page.pixel(x, y)) < 96 ? suite + 1 : 0;
-                plusLongue = std::max(plusLongue, suite);
-            }
-        }
-        return double(plusLongue) / lignes / PixelsParMm;
+        return double(essai::PlusLongTraitVertical(page, 96)) / lignes / PixelsParMm;
     }
 
     static bool SansCouleur(const QImage& image)

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lexivane::essai {
@@ -38,6 +39,19 @@ std::string Decrire(const Encre& encre)
     return std::to_string(encre.Zone.left()) + "," + std::to_string(encre.Zone.top()) + " "
          + std::to_string(encre.Zone.width()) + " x " + std::to_string(encre.Zone.height()) + ", "
          + std::to_string(encre.Pixels) + " pixels";
+}
+
+int PlusLongTraitVertical(const QImage& page, int seuil)
+{
+    int plusLong = 0;
+    for (int x = 0; x < page.width(); ++x) {
+        int suite = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            suite = qGray(page.pixel(x, y)) < seuil ? suite + 1 : 0;
+            plusLong = std::max(plusLong, suite);
+        }
+    }
+    return plusLong;
 }
 
 } // namespace lexivane::essai

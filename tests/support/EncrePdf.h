@@ -2,6 +2,7 @@
 // Where the ink lies on the first page of a PDF, rendered by pdftoppm at
 // 100 dots per inch as a reader would look at it: enough to tell whether
 // two sheets have the same size and place on the page.
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -20,5 +21,9 @@ Encre EncrePdf(const QString& pdf);
 bool MemePlace(const Encre& a, const Encre& b, int ecart);
 // "x,y largeur x hauteur, n pixels", for a failure's message.
 std::string Decrire(const Encre& encre);
+
+// The longest run of pixels darker than `seuil` down one column of a page:
+// on a puzzle sheet, the grid's left edge.
+int PlusLongTraitVertical(const QImage& page, int seuil);
 
 } // namespace lexivane::essai
