@@ -80,6 +80,7 @@ public:
         for (int essai = 0; etapes > 0; ++essai) {
             Vider();
             hasard_.seed(graine_ * 2654435761u + std::uint32_t(essai));
+
             reste_ = std::min(plafond, etapes);
             const long avant = reste_;
             coupe_ = false;
@@ -211,6 +212,24 @@ private:
         return n;
     }
 
+    // Cells on the edge of the grid or beside a settled cell: the ones whose
+    // ways shrink. A cell with free cells all around has many ways left and
+    // is never the one to settle first, so the others are not counted.
+    bool AuBord(int x) const
+    {
+        const int l = x / W_;
+        const int c = x % W_;
+        if (l == 0 || c == 0 || l == H_ - 1 || c == W_ - 1)
+            return true;
+        for (int dl = -1; dl <= 1; ++dl)
+            for (int dc = -1; dc <= 1; ++dc) {
+                const auto i = std::size_t((l + dl) * W_ + c + dc);
+                if (lettres_[i] != 0 || trou_[i])
+                    return true;
+            }
+        return false;
+    }
+
     // Whether a word not placed yet still has a window: free of the mystery
     // word's cells and of words of its axis, agreeing with the letters there,
     // with at least one cell to settle.
@@ -299,7 +318,8 @@ private:
         --parSens_[std::size_t(c.axe + (c.envers ? 4 : 0))];
     }
 
-    // The order the ways are tried in: longer reaches first, a direction not
+    // The order the ways are tried in: on a large grid rows and columns
+    // before diagonals, longer reaches first, a direction not
     // used yet before one used, and the mystery word's cell last; the seed
     // shuffles the rest.
     void Ordonner(std::vector<struct Choix>& choix)
@@ -312,7 +332,7 @@ private:
             const int sens = c.axe + (c.envers ? 4 : 0);
             // A whole list places its long words early, while they still fit.
             c.rang = double(mots_[std::size_t(c.mot)].size()) * (choisir_ ? 0.25 : 1.0) + (parSens_[std::size_t(sens)] == 0 ? 3.0 : 0.0)
-                   + 4.0 * double(hasard_() % 1024) / 1024.0;
+                   + 4.0 * double(hasard_() % 1024) / 1024.0 + (c.axe < 2 ? lignesDAbord_ : 0.0);
         }
         std::sort(choix.begin(), choix.end(), [](const struct Choix& a, const struct Choix& b) { return a.rang > b.rang; });
     }
@@ -346,7 +366,7 @@ private:
         int meilleure = -1;
         int moins = 1 << 30;
         for (int x = 0; x < N_ && moins > 1; ++x) {
-            if (lettres_[std::size_t(x)] != 0 || trou_[std::size_t(x)])
+            if (lettres_[std::size_t(x)] != 0 || trou_[std::size_t(x)] || !AuBord(x))
                 continue;
             const int n = Choix(x, moins - 1, nullptr);
             if (n < moins) {
@@ -468,6 +488,9 @@ private:
     int indecises_ = 0;
 
     std::mt19937 hasard_;
+    // A large grid fills best from rows and columns, the diagonals coming in
+    // between; a small one may need a diagonal anywhere.
+    const double lignesDAbord_ = N_ >= 400 ? 2.0 : 0.0;
     long reste_ = 0;
     bool coupe_ = false;
     bool arret_ = false;
