@@ -2,6 +2,9 @@
 
 #include "engine/Modele.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <limits>
 #include <unordered_set>
@@ -171,6 +174,35 @@ int XColonneEcran(const Modele& m, const Cases& g, std::size_t j)
     return int(std::size_t(6 * g.TC) * j) + (m.NbColonnes + 2) * g.TC;
 }
 
+int YLigneEcran(const Cases& g, int hauteurTexte, int i)
+{
+    return (hauteurTexte + 3) * (i - 1) + g.TC - 5 + 2 * g.MH;
+}
+
+// The picture is as high as the grid: a column of the list holds the lines
+// that end above its bottom edge, at most MotsParColonne, and the words that
+// would fall below go on in the next column instead of being lost.
+int LignesParColonneEcran(const Modele& m, const Metriques& me, int hauteurTexte)
+{
+    const Cases g{me.TailleCase, me.DemiCase, me.MargeHaut};
+    const int hauteurImage = (m.NbLignes + 2) * g.TC + g.MH;
+    int lignes = 0;
+    while (lignes < MotsParColonne(me) && YLigneEcran(g, hauteurTexte, lignes) + hauteurTexte <= hauteurImage)
+        ++lignes;
+    return std::max(1, lignes);
+}
+
+// The height of a line of the screen list, measured on a canvas of its own
+// (the list's font is sized in pixels: any resolution gives the same).
+int HauteurLigneEcran(const Metriques& me)
+{
+    QImage mesure(1, 1, QImage::Format_RGB32);
+    QPainter peintre(&mesure);
+    Canevas canevas(peintre, SupportPolice::Ecran, 96, false);
+    PoliceListeEcran(canevas, me, Cases{me.TailleCase, me.DemiCase, me.MargeHaut});
+    return canevas.HauteurTexte("A");
+}
+
 // At least the width of the text, from the widths of its letters (kept by
 // the canvas) plus a margin for kerning: measuring 100,000 words whole
 // would take most of a second. The letters that start beyond `place`
@@ -197,7 +229,7 @@ void ListeEcran(Canevas& c, const ListeEcranPreparee& liste, const Modele& m, co
     PoliceListeEcran(c, me, g);
     // Every text of one font has the same height.
     const int h = c.HauteurTexte("A");
-    const std::size_t parColonne = std::size_t(MotsParColonne(me));
+    const std::size_t parColonne = std::size_t(liste.ParColonne);
     for (std::size_t j = 0; j < liste.DroitesColonnes.size(); ++j) {
         const int x = XColonneEcran(m, g, j);
         if (!zone.isNull() && x > zone.right())
@@ -205,7 +237,7 @@ void ListeEcran(Canevas& c, const ListeEcranPreparee& liste, const Modele& m, co
         if (!zone.isNull() && liste.DroitesColonnes[j] < zone.left())
             continue;
         for (std::size_t i = 0; i < parColonne && j * parColonne + i < liste.Mots.size(); ++i) {
-            const int y = (h + 3) * (int(i) - 1) + g.TC - 5 + 2 * g.MH;
+            const int y = YLigneEcran(g, h, int(i));
             if (!zone.isNull() && (y > zone.bottom() || y + h < zone.top()))
                 continue;
             const std::size_t n = j * parColonne + i;
@@ -217,6 +249,11 @@ void ListeEcran(Canevas& c, const ListeEcranPreparee& liste, const Modele& m, co
     }
 }
 
+// The sheet's list, in columns of six cells: those of one page side by
+// side as long as a whole column fits the page's width, then a new page.
+// A list that fits on the first page in columns of MotsParColonne words is
+// laid out so; a longer one fills each column down to the page's bottom
+// margin, below the grid on the first page and from the top on the others.
 void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& g, const ParametresDessin& p,
                 FeuilleImprimee& feuille)
 {
@@ -226,43 +263,46 @@ void ListePages(Canevas& c, const Modele& m, const Metriques& me, const Cases& g
     c.CouleurPolice(Noir);
     c.StylePolice(false, false);
     c.NomPolice(me.NomPolice);
-    const int parColonne = MotsParColonne(me);
+    const std::size_t nombre = m.MotsEnCours.size();
+    if (nombre == 0)
+        return;
+    // Every text of one font has the same height.
+    const int h = c.HauteurTexte("A");
+    const int pas = h + 5;
+    const int bas = feuille.HauteurPage() - 75;
+    const auto lignesDepuis = [&](int y0) { return y0 > bas ? 0 : (bas - y0) / pas + 1; };
+    const int colonnes = std::max(1, (feuille.LargeurPage() - g.TC) / (6 * g.TC));
+
+    int y0 = (m.NbLignes + 2) * g.TC + g.MH;
+    const bool toutTient = std::size_t(colonnes) * std::size_t(std::min(MotsParColonne(me), lignesDepuis(y0))) >= nombre;
+    const auto parColonne = [&](int y) {
+        return std::max(1, toutTient ? std::min(MotsParColonne(me), lignesDepuis(y)) : lignesDepuis(y));
+    };
+    // A grid that leaves no room for one line below it sends the list to
+    // the next page.
+    if (lignesDepuis(y0) == 0) {
+        feuille.NouvellePage();
+        y0 = g.TC;
+    }
     int k = 0;
     int j = 0;
-    int y0 = (m.NbLignes + 2) * g.TC + g.MH;
-    bool pageNeuve = false;
-    for (std::size_t n = 0; n < m.MotsEnCours.size(); ++n) {
-        const std::string& w = m.MotsEnCours[n];
-        const int h = c.HauteurTexte(w);
-        if ((h + 5) * k + y0 > feuille.HauteurPage() - 75) {
-            // A column that cannot hold even its first line would shift the
-            // list sideways one word at a time, off the page: start a page.
-            if (k == 0 && !pageNeuve) {
-                feuille.NouvellePage();
-                pageNeuve = true;
-                y0 = g.TC;
-                j = 0;
-            } else {
-                k = 0;
-                ++j;
-            }
-        }
-        if (6 * g.TC * j + g.TC > feuille.LargeurPage() - 75) {
-            feuille.NouvellePage();
-            pageNeuve = true;
-            y0 = g.TC;
-            k = 0;
-            j = 0;
-        }
-        const int x = 6 * g.TC * j + g.TC;
-        const int y = (h + 5) * k + y0;
-        c.EcrireTexte(x, y, w);
-        if (Barre(n, m, nonTrouves, w, p))
-            Ligne(c, x + c.LargeurTexte(w), y + h / 2, x, y + h / 2);
-        if (++k == parColonne) {
+    for (std::size_t n = 0; n < nombre; ++n) {
+        if (k == parColonne(y0)) {
             k = 0;
             ++j;
         }
+        if (j == colonnes) {
+            feuille.NouvellePage();
+            y0 = g.TC;
+            j = 0;
+        }
+        const std::string& w = m.MotsEnCours[n];
+        const int x = 6 * g.TC * j + g.TC;
+        const int y = pas * k + y0;
+        c.EcrireTexte(x, y, w);
+        if (Barre(n, m, nonTrouves, w, p))
+            Ligne(c, x + c.LargeurTexte(w), y + h / 2, x, y + h / 2);
+        ++k;
     }
 }
 
@@ -332,7 +372,8 @@ ListeEcranPreparee PreparerListeEcran(Canevas& canevas, const ParametresDessin& 
         nonTrouves.insert(tousMots.begin(), tousMots.end());
 
     PoliceListeEcran(canevas, me, g);
-    const std::size_t parColonne = std::size_t(MotsParColonne(me));
+    liste.ParColonne = LignesParColonneEcran(m, me, canevas.HauteurTexte("A"));
+    const std::size_t parColonne = std::size_t(liste.ParColonne);
     liste.Barres.resize(liste.Mots.size());
     liste.DroitesColonnes.resize((liste.Mots.size() + parColonne - 1) / parColonne);
     for (std::size_t n = 0; n < liste.Mots.size(); ++n) {
@@ -350,7 +391,8 @@ QSize TailleSolution(const Modele& m, const Metriques& me, std::size_t nbLignesT
 {
     const std::int32_t nbMots = motsRechercheVide ? std::int32_t(nbLignesTousMots) : m.NbMots;
     const int tc = me.TailleCase;
-    const int largeur = (nbMots / MotsParColonne(me) + 1) * 6 * tc + (m.NbColonnes + 2) * tc;
+    const int parColonne = LignesParColonneEcran(m, me, HauteurLigneEcran(me));
+    const int largeur = (nbMots / parColonne + 1) * 6 * tc + (m.NbColonnes + 2) * tc;
     const int hauteur = (m.NbLignes + 2) * tc + me.MargeHaut;
     return QSize(largeur, hauteur);
 }

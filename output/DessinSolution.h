@@ -67,12 +67,14 @@ struct ParametresDessin {
 };
 
 // The word list of the screen picture as it will be drawn: each word, whether
-// it is struck through, and how far right the words of each column reach, so
-// that a part of the picture draws only the words that fall in it, whatever
-// the length of the list.
+// it is struck through, how many words a column holds (as many as the
+// picture's height shows, at most MotsParColonne) and how far right the
+// words of each column reach, so that a part of the picture draws only the
+// words that fall in it, whatever the length of the list.
 struct ListeEcranPreparee {
     std::vector<std::string> Mots;
     std::vector<bool> Barres;
+    int ParColonne = 1;
     std::vector<int> DroitesColonnes;
 };
 
@@ -95,8 +97,10 @@ ParametresDessin ParametresEcran(const Metriques& metriques);
 // The printed sheet's values; the metrics must already hold the print scale.
 ParametresDessin ParametresPapier(const Metriques& metriques);
 
-// The solution picture's size. With no line in MotsRecherche the list takes
-// room for the lines of TousMots.
+// The solution picture's size: the grid's height, and the width of the grid
+// and of as many list columns as its words need, each holding what that
+// height shows. With no line in MotsRecherche the list takes room for the
+// lines of TousMots.
 QSize TailleSolution(const Modele& modele, const Metriques& metriques, std::size_t nbLignesTousMots,
                      bool motsRechercheVide);
 

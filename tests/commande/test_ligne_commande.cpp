@@ -497,7 +497,7 @@ TEST_F(LigneCommandeTest, ImageTropGrandeRefuseeSansFichier)
     const std::string grille = Grille(Exemple, mots);
     const Execution e = Resoudre(grille, {QStringLiteral("--image"), QString::fromStdString(dossier + "grande.png")});
     EXPECT_EQ(e.statut, 1);
-    EXPECT_EQ(e.erreurs, "L'image de la solution serait trop grande (750240 \xC3\x97 116 pixels) : elle n'est pas "
+    EXPECT_EQ(e.erreurs, "L'image de la solution serait trop grande (2400240 \xC3\x97 116 pixels) : elle n'est pas "
                          "\xC3\xA9" "crite.\n");
     EXPECT_FALSE(std::filesystem::exists(dossier + "grande.png"));
 }

@@ -9,9 +9,12 @@
 #include "platform/dessin/Canevas.h"
 
 #include <QCoreApplication>
+#include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace lexivane {
 namespace {
@@ -109,8 +112,9 @@ TEST_F(Dessin, FenetreAvantLePremierDessin)
 TEST_F(Dessin, TailleEtPortéesDeDéfilement)
 {
     ToutRechercher();
-    // 7 words, 16 a column: one list column plus one; the grid is 4 by 3.
-    const QSize attendue((7 / 16 + 1) * 6 * 20 + (4 + 2) * 20, (3 + 2) * 20 + 16);
+    // 7 words in the columns a 3-row picture shows (fewer than 7 lines, more
+    // than 3): two list columns; the grid is 4 by 3.
+    const QSize attendue(2 * 6 * 20 + (4 + 2) * 20, (3 + 2) * 20 + 16);
     EXPECT_EQ(fenetre.ImageSolution().size(), attendue);
     EXPECT_EQ(fenetre.Defilement()->widget()->size(), attendue);
     fenetre.resize(150, 80);
@@ -231,14 +235,14 @@ TEST_F(Dessin, AffichageSeulSansBarreNiCouleur)
     EXPECT_EQ(CentreCase(2, 1, Fuchsia), 0);
     EXPECT_EQ(fenetre.ImageSolution().pixel(MX(2), T(1) + 3), FaceBouton);
     // The whole list is listed: the size leaves room for it.
-    EXPECT_EQ(fenetre.ImageSolution().width(), (7 / 16 + 1) * 6 * 20 + 6 * 20);
+    EXPECT_EQ(fenetre.ImageSolution().width(), 2 * 6 * 20 + 6 * 20);
 }
 
 TEST_F(Dessin, GrandesLettres)
 {
     LesMetriques().AppliquerGrandesLettres(true);
     ToutRechercher();
-    EXPECT_EQ(fenetre.ImageSolution().size(), QSize((7 / 25 + 1) * 6 * 25 + 6 * 25, 5 * 25 + 19));
+    EXPECT_EQ(fenetre.ImageSolution().size(), QSize(2 * 6 * 25 + 6 * 25, 5 * 25 + 19));
     const QImage& image = fenetre.ImageSolution();
     EXPECT_EQ(image.pixel(50, 25 + 19 + 5), Noir);  // first vertical rule
     EXPECT_EQ(image.pixel(51, 25 + 19 + 5), FaceBouton);
@@ -277,6 +281,73 @@ TEST_F(Dessin, LaLegendeResteConnueApresLaFenetre)
     }
     EXPECT_EQ(DerniereLegendeReste(), "Lettres restantes : XYZ.");
 }
+
+// A grid of the library as it is on disk: its rows and its word list.
+std::vector<std::string> LignesFichier(const char* nom)
+{
+    std::ifstream fichier(std::string(LEXIVANE_SOURCE_DIR "/resources/GRILLES/") + nom, std::ios::binary);
+    std::vector<std::string> lignes;
+    std::string ligne;
+    while (std::getline(fichier, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
+        if (!ligne.empty())
+            lignes.push_back(ligne);
+    }
+    return lignes;
+}
+
+// The pixels a word adds to the picture: those that change when it alone
+// is taken out of the list.
+QRect EncreDuMot(const QImage& entiere, const QImage& sans)
+{
+    QRect encre;
+    for (int y = 0; y < entiere.height(); ++y)
+        for (int x = 0; x < entiere.width(); ++x)
+            if (entiere.pixel(x, y) != sans.pixel(x, y))
+                encre |= QRect(x, y, 1, 1);
+    return encre;
+}
+
+struct CasJardin {
+    const char* nom;
+    int grandesLettres;  // -1 as at start-up, else the option's last state
+};
+
+class JardinEntier : public essai::FenetreEssai<>, public ::testing::WithParamInterface<CasJardin> {};
+
+// "Au jardin" (11 rows, 26 words) as loaded: every word of its list shows
+// whole inside the picture, with the large letters, at start-up and once
+// they are unchecked again.
+TEST_P(JardinEntier, ChaqueMotDeLaListeSeVoitEntier)
+{
+    if (GetParam().grandesLettres >= 0)
+        LesMetriques().AppliquerGrandesLettres(GetParam().grandesLettres == 1);
+    const std::vector<std::string> cases = LignesFichier("JARDIN.QVT");
+    const std::vector<std::string> mots = LignesFichier("JARDIN.QVM");
+    ASSERT_EQ(cases.size(), 11u);
+    ASSERT_EQ(mots.size(), 26u);
+    motsRechercheVide = true;
+    tousMots = mots;
+    essai::Rechercher(cases, {}, environnement, mots.size());
+    const QImage entiere = fenetre.ImageSolution();
+    for (std::size_t n = 0; n < mots.size(); ++n) {
+        SCOPED_TRACE(mots[n]);
+        tousMots = mots;
+        tousMots[n].clear();
+        fenetre.Dessiner(LeModele(), LesMetriques(), tousMots, true);
+        const QRect encre = EncreDuMot(entiere, fenetre.ImageSolution());
+        ASSERT_FALSE(encre.isEmpty());
+        EXPECT_LT(encre.bottom(), entiere.height() - 1);
+        EXPECT_LT(encre.right(), entiere.width() - 1);
+        EXPECT_GE(encre.left(), 13 * LesMetriques().TailleCase);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, JardinEntier,
+                         ::testing::Values(CasJardin{"AuDemarrage", -1}, CasJardin{"GrandesLettres", 1},
+                                           CasJardin{"GrandesLettresDecochees", 0}),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 } // namespace
 } // namespace lexivane

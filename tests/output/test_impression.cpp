@@ -294,31 +294,69 @@ TEST_F(Impression, UneImprimanteQuiRefuseDeCommencer)
     EXPECT_FALSE(bande.Montree);
 }
 
-TEST_F(Impression, UneLongueListeContinueSurUneAutrePage)
+TEST_F(Impression, UneLongueListeRemplitSesPages)
 {
-    // 300 words, none in the grid: 16 to a column, 7 columns a page.
+    // 1,000 words, none in the grid but two: more than the first page's
+    // columns of 16 hold, so each column runs down to the page's bottom
+    // margin, six whole columns a page.
     std::vector<std::string> mots;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 1000; ++i)
         mots.push_back("MOT" + std::to_string(i));
-    mots[260] = "CHAT";  // found: struck, far past 256 words
-    mots[4] = "CHAT!";   // 260 counted in 8 bits: not found, unstruck
+    mots[700] = "CHAT";  // found: struck, far past 256 words
+    mots[4] = "CHAT!";   // 700 counted in 8 bits: not found, unstruck
     essai::Rechercher(essai::CasesExemple, mots, recherche);
     Imprimante pdf(Fichier("longue.pdf"));
     ImprimerGrille(Source(mots), LeModele(), LesMetriques(), bande, pdf);
-    ASSERT_EQ(NombrePages(Fichier("longue.pdf")), 3);
 
     const int TC = 60;
     const int h = HauteurListe(30);
+    const int bas = pdf.HauteurPage() - 75;
+    const int y0 = 5 * TC + 400;
+    const int lignes1 = (bas - y0) / (h + 5) + 1;
+    const int lignes = (bas - TC) / (h + 5) + 1;
+    const int parPage1 = 6 * lignes1;
+    const int parPage = 6 * lignes;
+    ASSERT_EQ(NombrePages(Fichier("longue.pdf")), 1 + (1000 - parPage1 + parPage - 1) / parPage);
+
     const QImage page1 = Page(Fichier("longue.pdf"), 1, 300);
-    EXPECT_FALSE(Barre(page1, TC, 5 * TC + 400 + 4 * (h + 5), h, 60));
-    // The next pages begin at the top left corner, one cell in.
-    const QImage page3 = Page(Fichier("longue.pdf"), 3, 300);
-    EXPECT_GT(Compter(page3, TC, TC, TC + 100, TC + h, Noir), 50);
-    EXPECT_EQ(Compter(page3, 0, 0, 2000, TC - 2, Noir), 0);
-    // Page 1 holds 112 words, page 2 another 112: word 260 is the 37th of
-    // page 3, the fifth of its third column.
-    EXPECT_TRUE(Barre(page3, 2 * 6 * TC + TC, TC + 4 * (h + 5), h, 60));
-    EXPECT_FALSE(Barre(page3, 2 * 6 * TC + TC, TC + 3 * (h + 5), h, 60));
+    EXPECT_FALSE(Barre(page1, TC, y0 + 4 * (h + 5), h, 60));
+    // The first column's last line, near the bottom margin.
+    EXPECT_GT(Compter(page1, TC, y0 + (lignes1 - 1) * (h + 5), TC + 100, y0 + (lignes1 - 1) * (h + 5) + h, Noir),
+              50);
+    // No column starts where a word could not end on the page.
+    EXPECT_EQ(Compter(page1, 6 * 6 * TC + TC, y0, pdf.LargeurPage(), bas, Noir), 0);
+    // The next page begins at the top left corner, one cell in.
+    const QImage page2 = Page(Fichier("longue.pdf"), 2, 300);
+    EXPECT_GT(Compter(page2, TC, TC, TC + 100, TC + h, Noir), 50);
+    EXPECT_EQ(Compter(page2, 0, 0, 2000, TC - 2, Noir), 0);
+    const int n = 700 - parPage1;
+    EXPECT_TRUE(Barre(page2, (n / lignes) * 6 * TC + TC, TC + (n % lignes) * (h + 5), h, 60));
+    EXPECT_FALSE(Barre(page2, (n / lignes) * 6 * TC + TC, TC + (n % lignes - 1) * (h + 5), h, 60));
+}
+
+// Every word of a list that fits the first page is on the sheet, in the
+// columns of MotsParColonne words below the grid.
+TEST_F(Impression, LaListeEntiereDuJardinEstSurLaFeuille)
+{
+    std::vector<std::string> mots;
+    for (int i = 0; i < 26; ++i)
+        mots.push_back(std::string("MOT") + char('A' + i));
+    std::vector<std::string> cases(11, "ABCDEFGHIJKLM");
+    essai::Rechercher(cases, mots, recherche);
+    Imprimante pdf(Fichier("jardin.pdf"));
+    ImprimerGrille(Source(mots), LeModele(), LesMetriques(), bande, pdf);
+    ASSERT_EQ(NombrePages(Fichier("jardin.pdf")), 1);
+    QProcess texte;
+    texte.start(QStringLiteral("pdftotext"), {Fichier("jardin.pdf"), QStringLiteral("-")});
+    texte.waitForFinished();
+    const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
+    for (const std::string& mot : mots)
+        EXPECT_TRUE(lu.contains(QString::fromStdString(mot))) << mot;
+    const int TC = 60;
+    const int h = HauteurListe(30);
+    const QImage page = Page(Fichier("jardin.pdf"), 1, 300);
+    // MOTQ, the 17th word, heads the second column.
+    EXPECT_GT(Compter(page, 7 * TC, 13 * TC + 400, 7 * TC + 100, 13 * TC + 400 + h, Noir), 50);
 }
 
 TEST_F(Impression, UneListeSousUneGrilleTropHauteCommenceUnePage)

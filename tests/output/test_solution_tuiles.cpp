@@ -119,7 +119,8 @@ TEST_F(CentMilleMots, MemoireBornee)
     const long long avant = KiloOctets("VmRSS:");
 
     essai::Rechercher(essai::CasesExemple, {}, environnement, tousMots.size());
-    const QSize taille((100'000 / 16 + 1) * 6 * 20 + 6 * 20, 5 * 20 + 16);
+    // The 3-row picture shows 5 lines of the list a column.
+    const QSize taille((100'000 / 5 + 1) * 6 * 20 + 6 * 20, 5 * 20 + 16);
     EXPECT_EQ(fenetre.Defilement()->widget()->size(), taille);
     const int dxMax = fenetre.Defilement()->horizontalScrollBar()->maximum();
     for (const int dx : {0, dxMax / 3, dxMax}) {
@@ -134,7 +135,7 @@ TEST_F(CentMilleMots, MemoireBornee)
     const long long pic = KiloOctets("VmHWM:");
     if (avant < 0 || pic < 0)
         GTEST_SKIP() << "/proc/self/status ne dit pas la mémoire";
-    // The picture drawn whole would take 750240 x 116 x 4 bytes, 348 MB.
+    // The picture drawn whole would take 2400240 x 116 x 4 bytes, 1.1 GB.
     EXPECT_LT(pic - avant, 120 * 1024) << "pic " << pic << " kB, avant " << avant << " kB";
 }
 
