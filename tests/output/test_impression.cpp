@@ -1,6 +1,7 @@
 // The printed sheet: printed to PDF, turned into pictures with pdftoppm, and
 // checked as a reader sees it; and what the command leaves behind.
 #include "GrilleExemple.h"
+#include "support/EncrePdf.h"
 
 #include "output/Impression.h"
 #include "platform/core/BoiteMessage.h"
@@ -108,16 +109,7 @@ protected:
         marge = int(std::lround(6.35 / 25.4 * resolution));
         return page.convertToFormat(QImage::Format_RGB32);
     }
-    int NombrePages(const QString& pdf)
-    {
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {pdf});
-        info.waitForFinished();
-        for (const QString& ligne : QString::fromLatin1(info.readAllStandardOutput()).split('\n'))
-            if (ligne.startsWith(QStringLiteral("Pages:")))
-                return ligne.mid(6).trimmed().toInt();
-        return 0;
-    }
+    static int NombrePages(const QString& pdf) { return essai::ChampPdf(pdf, QStringLiteral("Pages:")).toInt(); }
     // A pixel of the sheet, in printer pixels from the printable area's corner.
     QRgb P(const QImage& page, int x, int y) const { return page.pixel(x + marge, y + marge); }
     // Pixels of a colour in a box of the sheet.

@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -186,18 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "L'imprimante \xC2\xAB feuilles \xC2\xBB n'existe pas."}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-// "Page size: 612 x 792 pts (letter)" and the like, from pdfinfo.
-QString Papier(const QString& pdf)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished();
-    for (const QString& ligne : QString::fromLatin1(info.readAllStandardOutput()).split('\n'))
-        if (ligne.startsWith(QStringLiteral("Page size:")))
-            return ligne.mid(10).trimmed();
-    return {};
-}
-
 struct CasPapier {
     const char* nom;
     const char* papier;   // the queue's PageSize
@@ -229,7 +216,7 @@ TEST_P(PapierDeLaFile, LaFeuilleEstMiseEnPageSurLePapierDeLaFile)
     EXPECT_EQ(imprimante->LargeurPage(), cas.largeur);
     const QString imprime = spouleur.AttendreSortie(QStringLiteral("papier"));
     ASSERT_FALSE(imprime.isEmpty());
-    EXPECT_TRUE(Papier(imprime).contains(QString::fromLatin1(cas.page))) << Papier(imprime).toStdString();
+    EXPECT_TRUE(essai::ChampPdf(imprime, QStringLiteral("Page size:")).contains(QString::fromLatin1(cas.page))) << essai::ChampPdf(imprime, QStringLiteral("Page size:")).toStdString();
     // At the export's scale and place from the top left corner: neither
     // shrunk to fit another paper nor cut at its top edge.
     const essai::Encre papier = essai::EncrePdf(imprime);

@@ -54,4 +54,15 @@ int PlusLongTraitVertical(const QImage& page, int seuil)
     return plusLong;
 }
 
+QString ChampPdf(const QString& pdf, const QString& champ)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    for (const QString& ligne : QString::fromLatin1(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (ligne.startsWith(champ))
+            return ligne.mid(champ.size()).trimmed();
+    return {};
+}
+
 } // namespace lexivane::essai
