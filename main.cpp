@@ -2,8 +2,8 @@
 // works without a window, otherwise it starts the desktop program, on the
 // grid named if any. Qt's own options (-platform, -style, ...) take a single
 // dash and go to the window.
+#include "commande/Affichage.h"
 #include "commande/LigneCommande.h"
-#include "app/Programme.h"
 
 #include <csignal>
 #include <cstring>
@@ -17,5 +17,6 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "-V") == 0)
             return lexivane::LigneCommande(argc, argv);
-    return lexivane::Programme(argc, argv);
+    const lexivane::FonctionsAffichage* affichage = lexivane::Affichage();
+    return affichage != nullptr ? affichage->Programme(argc, argv) : 1;
 }

@@ -2,7 +2,10 @@
 // included, against the plain early-exit scan built as a small C program on
 // the same files, and its peak memory. Targets: at 5,000 and 20,000 words,
 // each mode in at most a fifth of the C program's time; at 100,000 words, a
-// peak under 60 MB.
+// peak under 60 MB. The floor, against the program that loaded every Qt
+// library for a text solve (23.6 ms for one word, 98 ms and 672 ms for every
+// occurrence of 100,000 and 1,000,000 words on the same machine): one word
+// in at most 0.3 of that time, the two large lists in at most 0.7.
 #include "GrilleAleatoire.h"
 #include "Processus.h"
 #include "library/FichiersGrille.h"

@@ -1,11 +1,11 @@
 // The solver without a window: reads a grid, runs the real search and prints
-// its results. Only the picture and the sheet need a Qt application, so that
-// solving a grid otherwise costs little more than the search itself.
+// its results. Only the picture, the sheet and the picture reader need Qt's
+// GUI libraries, loaded then (Affichage), so that solving a grid otherwise
+// costs little more than the search itself.
 #include "commande/LigneCommande.h"
 
-#include "commande/ExportSolution.h"
+#include "commande/Affichage.h"
 #include "commande/LigneCommandeFabrique.h"
-#include "commande/LigneCommandeImport.h"
 #include "commande/OptionsConnues.h"
 #include "engine/Erreur.h"
 #include "engine/Identite.h"
@@ -14,6 +14,7 @@
 #include "library/FichiersGrille.h"
 #include "platform/core/Cp1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -101,7 +102,10 @@ std::optional<Arguments> Analyser(int argc, char** argv)
 // records of each word begin: the placement records do not name their word.
 class EnvironnementSansAffichage final : public EnvironnementMuet {
 public:
-    explicit EnvironnementSansAffichage(const Modele& modele) : modele_(modele) {}
+    explicit EnvironnementSansAffichage(const Modele& modele) : modele_(modele)
+    {
+        DebutsMots.reserve(modele.MotsEnCours.size());
+    }
 
     // (index of the word's first record in Emplacements, index of the word in MotsEnCours)
     std::vector<std::pair<std::size_t, std::size_t>> DebutsMots;
@@ -112,47 +116,94 @@ private:
     const Modele& modele_;
 };
 
-// Writes the results through the stream's buffer as they are made, so that
-// memory does not grow with the output. False when they were not all written.
+// The results gathered in one buffer and written a block at a time, so that
+// memory does not grow with the output: two writes a record cost as much
+// as the search itself at 100,000 words.
+class Sortie {
+public:
+    explicit Sortie(std::FILE* flux) : flux_(flux) { tampon_.reserve(Bloc + Bloc / 4); }
+
+    Sortie& operator<<(std::string_view texte)
+    {
+        tampon_.append(texte);
+        if (tampon_.size() >= Bloc)
+            Vider();
+        return *this;
+    }
+    Sortie& operator<<(char c)
+    {
+        tampon_.push_back(c);
+        return *this;
+    }
+    Sortie& operator<<(int nombre)
+    {
+        char chiffres[16];
+        tampon_.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, nombre).ptr);
+        return *this;
+    }
+    // A text of the model, in code page 1252, as UTF-8.
+    Sortie& Utf8(std::string_view cp1252)
+    {
+        AjouterEnUtf8(tampon_, cp1252);
+        return *this;
+    }
+
+    // False when the results were not all written.
+    bool Finir()
+    {
+        Vider();
+        return ecrite_ && std::fflush(flux_) == 0 && std::ferror(flux_) == 0;
+    }
+
+private:
+    static constexpr std::size_t Bloc = 1 << 16;
+
+    void Vider()
+    {
+        if (!tampon_.empty() && std::fwrite(tampon_.data(), 1, tampon_.size(), flux_) != tampon_.size())
+            ecrite_ = false;
+        tampon_.clear();
+    }
+
+    std::FILE* flux_;
+    std::string tampon_;
+    bool ecrite_ = true;
+};
+
 bool EcrireResultat(std::FILE* flux, const Grille& grille, const Modele& m, const EnvironnementSansAffichage& env)
 {
-    const auto ecrire = [flux](std::string_view texte) { std::fwrite(texte.data(), 1, texte.size(), flux); };
-    ecrire("Grille : " + Cp1252VersUtf8(grille.NomLong) + "\n");
-    ecrire("Enigme : " + Cp1252VersUtf8(grille.Enigme) + "\n");
+    Sortie sortie(flux);
+    sortie << "Grille : ";
+    sortie.Utf8(grille.NomLong) << '\n' << "Enigme : ";
+    sortie.Utf8(grille.Enigme) << '\n';
 
     for (std::size_t n = 0; n < env.DebutsMots.size(); ++n) {
         const std::size_t debut = env.DebutsMots[n].first;
         const std::size_t fin = n + 1 < env.DebutsMots.size() ? env.DebutsMots[n + 1].first : m.Emplacements.size();
         if (debut == fin)
             continue;
-        const std::string prefixe =
-            "Trouv\xC3\xA9 : " + Cp1252VersUtf8(m.MotsEnCours[env.DebutsMots[n].second]);
+        const std::string mot = Cp1252VersUtf8(m.MotsEnCours[env.DebutsMots[n].second]);
         for (std::size_t i = debut; i < fin; ++i) {
             const Emplacement& e = m.Emplacements[i];
-            ecrire(prefixe);
-            char nombres[64];
-            char* p = nombres;
-            for (const int nombre : {e.Type, e.PremiereColonne, e.PremiereLigne, e.DerniereColonne, e.DerniereLigne}) {
-                *p++ = ' ';
-                p = std::to_chars(p, nombres + sizeof nombres, nombre).ptr;
-            }
-            *p++ = '\n';
-            ecrire(std::string_view(nombres, std::size_t(p - nombres)));
+            sortie << "Trouv\xC3\xA9 : " << std::string_view(mot);
+            for (const int nombre : {e.Type, e.PremiereColonne, e.PremiereLigne, e.DerniereColonne, e.DerniereLigne})
+                sortie << ' ' << nombre;
+            sortie << '\n';
         }
     }
-    for (const std::string& mot : m.MotsNonTrouves)
-        ecrire("Non trouv\xC3\xA9 : " + Cp1252VersUtf8(mot) + "\n");
-
-    ecrire("Marques :\n");
-    for (int r = 1; r <= m.NbLignes; ++r) {
-        std::string ligne;
-        for (int c = 1; c <= m.NbColonnes; ++c)
-            ligne.push_back(char('0' + m.Marques[r][c]));
-        ligne.push_back('\n');
-        ecrire(ligne);
+    for (const std::string& mot : m.MotsNonTrouves) {
+        sortie << "Non trouv\xC3\xA9 : ";
+        sortie.Utf8(mot) << '\n';
     }
-    ecrire(Cp1252VersUtf8(env.Reste) + "\n");
-    return std::fflush(flux) == 0 && std::ferror(flux) == 0;
+
+    sortie << "Marques :\n";
+    for (int r = 1; r <= m.NbLignes; ++r) {
+        for (int c = 1; c <= m.NbColonnes; ++c)
+            sortie << char('0' + m.Marques[r][c]);
+        sortie << '\n';
+    }
+    sortie.Utf8(env.Reste) << '\n';
+    return sortie.Finir();
 }
 
 // As any filter ends when its reader has gone (| head -1): by SIGPIPE,
@@ -166,17 +217,26 @@ bool EcrireResultat(std::FILE* flux, const Grille& grille, const Modele& m, cons
 
 int Resoudre(const Arguments& arguments)
 {
-    const Grille grille = LireGrille(*arguments.fichier);
+    Grille grille = LireGrille(*arguments.fichier);
     Modele modele;
     Metriques metriques;
-    // "&Rechercher liste." with the words of the list, else "&Tout rechercher.".
-    modele.MotsEnCours = arguments.mots ? LireLignesFichier(*arguments.mots) : grille.TousMots;
+    const bool exports = arguments.image || arguments.pdf || arguments.imprimer;
+    const std::size_t nbTousMots = grille.TousMots.size();
+    // "&Rechercher liste." with the words of the list, else "&Tout rechercher."
+    // (only the exports need the list after that: a million words are not
+    // copied for nothing).
+    if (arguments.mots)
+        modele.MotsEnCours = LireLignesFichier(*arguments.mots);
+    else if (exports)
+        modele.MotsEnCours = grille.TousMots;
+    else
+        modele.MotsEnCours = std::move(grille.TousMots);
 
     if (grille.Cases.empty()) {
         std::fputs("La grille est vide : rien \xC3\xA0 rechercher.\n", stderr);
         return 1;
     }
-    if (grille.TousMots.empty()) {
+    if (nbTousMots == 0) {
         std::fputs("La liste des mots est vide : rien \xC3\xA0 rechercher.\n", stderr);
         return 1;
     }
@@ -187,24 +247,29 @@ int Resoudre(const Arguments& arguments)
     if (arguments.grandesLettres)
         metriques.AppliquerGrandesLettres(true);
     EnvironnementSansAffichage environnement(modele);
-    Traitement(modele, grille.Cases, grille.TousMots.size(), options, environnement);
+    Traitement(modele, grille.Cases, nbTousMots, options, environnement);
 
     // As the solution window shows it: a list chosen empty shows the whole
     // word list unstruck.
     const bool motsRechercheVide = arguments.mots && modele.MotsEnCours.empty();
-    std::string erreur;
-    const TextesFeuille textes{grille.Enigme, grille.NomLong, arguments.vierge};
-    if ((arguments.image
-         && !ExporterImage(modele, metriques, *arguments.image, grille.TousMots, motsRechercheVide,
-                           environnement.Reste, textes, erreur))
-        || (arguments.pdf
-            && !ExporterPdf(modele, metriques, *arguments.pdf, grille.TousMots, motsRechercheVide,
-                            environnement.Reste, textes, erreur))
-        || (arguments.imprimer
-            && !ImprimerSolution(modele, metriques, *arguments.imprimer, grille.TousMots, motsRechercheVide,
-                                 environnement.Reste, textes, erreur))) {
-        std::fprintf(stderr, "%s\n", erreur.c_str());
-        return 1;
+    if (exports) {
+        const FonctionsAffichage* affichage = Affichage();
+        if (affichage == nullptr)
+            return 1;
+        std::string erreur;
+        const TextesFeuille textes{grille.Enigme, grille.NomLong, arguments.vierge};
+        if ((arguments.image
+             && !affichage->ExporterImage(modele, metriques, *arguments.image, grille.TousMots, motsRechercheVide,
+                                          environnement.Reste, textes, erreur))
+            || (arguments.pdf
+                && !affichage->ExporterPdf(modele, metriques, *arguments.pdf, grille.TousMots, motsRechercheVide,
+                                           environnement.Reste, textes, erreur))
+            || (arguments.imprimer
+                && !affichage->ImprimerSolution(modele, metriques, *arguments.imprimer, grille.TousMots,
+                                                motsRechercheVide, environnement.Reste, textes, erreur))) {
+            std::fprintf(stderr, "%s\n", erreur.c_str());
+            return 1;
+        }
     }
 
     // Drawing rewrites none of what the results show. The printing and PDF
@@ -244,8 +309,10 @@ int LigneCommande(int argc, char** argv)
     }
     if (const std::optional<int> statut = LigneCommandeFabrique(argc, argv))
         return *statut;
-    if (const std::optional<int> statut = LigneCommandeImport(argc, argv))
-        return *statut;
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "--importer"; })) {
+        const FonctionsAffichage* affichage = Affichage();
+        return affichage != nullptr ? affichage->LigneCommandeImport(argc, argv).value_or(2) : 1;
+    }
     const std::optional<Arguments> arguments = Analyser(argc, argv);
     if (!arguments) {
         EcrireUsage(stderr);

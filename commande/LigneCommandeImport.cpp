@@ -19,13 +19,6 @@
 
 namespace lexivane {
 
-const char* const UsageImport =
-    "       lexivane96 --importer IMAGE --sortie GRILLE.QVK [--nom \"NOM LONG\"]\n"
-    "  --importer IMAGE    lit la grille et la liste de mots d'une page scann\xC3\xA9" "e ou photographi\xC3\xA9" "e\n"
-    "                      (PNG, JPEG, ou la premi\xC3\xA8re page d'un PDF)\n"
-    "  --sortie GRILLE     \xC3\xA9" "crit ses trois fichiers (nom de base de GRILLE)\n"
-    "  --nom NOM           le nom de la grille dans la librairie (sinon celui de l'image)\n";
-
 namespace {
 
 // The cells listed as doubtful: enough to check by eye.

@@ -202,6 +202,9 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
         env.TraiterMessages();
         RemplirModele(m, cases);
         const IndexGrille index(m);
+        // One caption string for every word: a million words would otherwise
+        // make a million of them.
+        std::string legende;
 
         bool arrete = false;
         while (m.NbTraites < m.NbMots && !arrete) {
@@ -209,11 +212,12 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
                 ++m.NbTraites;
             if (m.MotsEnCours[std::size_t(m.NbTraites)].empty())
                 break;
-            const std::string mot = m.MotsEnCours[std::size_t(m.NbTraites)];
+            std::string mot = m.MotsEnCours[std::size_t(m.NbTraites)];
 
             largeur += pas;
             env.LargeurAvancement(largeur);
-            env.LegendeMot(TexteEnCours + mot + ".");
+            legende.assign(TexteEnCours).append(mot).push_back('.');
+            env.LegendeMot(legende);
             env.TraiterMessages();
             env.MotCommence(std::size_t(m.NbTraites));
 
@@ -232,7 +236,7 @@ void Traitement(Modele& m, const std::vector<std::string>& cases, std::size_t nb
             if (options.Avertir)
                 arrete = !env.Annoncer(mot + (trouve ? TexteDecouvert : TexteNonDecouvert));
             if (!trouve)
-                m.MotsNonTrouves.push_back(mot);
+                m.MotsNonTrouves.push_back(std::move(mot));
             ++m.NbTraites;
         }
 

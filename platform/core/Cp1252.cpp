@@ -71,10 +71,18 @@ QString DepuisCp1252(std::string_view octets)
 
 std::string Cp1252VersUtf8(std::string_view octets)
 {
+    std::string utf8;
+    AjouterEnUtf8(utf8, octets);
+    return utf8;
+}
+
+void AjouterEnUtf8(std::string& sortie, std::string_view octets)
+{
     // Plain ASCII reads the same in both: the command line writes many words.
     if (std::all_of(octets.begin(), octets.end(), [](char octet) { return static_cast<unsigned char>(octet) < 0x80; }))
-        return std::string(octets);
-    return DepuisCp1252(octets).toStdString();
+        sortie.append(octets);
+    else
+        sortie.append(DepuisCp1252(octets).toStdString());
 }
 
 std::string Utf8VersCp1252(std::string_view utf8)

@@ -18,6 +18,8 @@ std::optional<char> OctetCp1252(char32_t c);
 
 // For output to terminals and for the program's own UTF-8 texts.
 std::string Cp1252VersUtf8(std::string_view octets);
+// The same, appended to `sortie`.
+void AjouterEnUtf8(std::string& sortie, std::string_view octets);
 std::string Utf8VersCp1252(std::string_view utf8);
 
 } // namespace lexivane

@@ -40,7 +40,7 @@ dpkg-deb -c "$paquet" | sed 's|.* \./|/|' > "$tmp/contenu.txt"
 for f in /usr/bin/lexivane96 /usr/share/lexivane96/GRILLES/ANIMAUX.QVK "/usr/share/lexivane96/Lexivane 96.html" \
          /usr/share/applications/lexivane96.desktop /usr/share/metainfo/fr.brevanic.lexivane96.metainfo.xml \
          /usr/share/mime/packages/lexivane96.xml /usr/share/man/man1/lexivane96.1.gz \
-         /usr/share/bash-completion/completions/lexivane96; do
+         /usr/share/bash-completion/completions/lexivane96 /usr/lib/lexivane96/liblexivane96-affichage.so; do
   grep -qxF "$f" "$tmp/contenu.txt" || echec "absent du paquet : $f"
 done
 
@@ -65,6 +65,10 @@ setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent \
   lexivane96 --resoudre /usr/share/lexivane96/GRILLES/ANIMAUX.QVK > "$tmp/resultat.txt" 2>&1 \
   || echec "--resoudre : $(cat "$tmp/resultat.txt")"
 grep -q '^Lettres restantes' "$tmp/resultat.txt" || echec "résultat : $(cat "$tmp/resultat.txt")"
+# The picture comes from the program's own library, found by its run path.
+lexivane96 --resoudre /usr/share/lexivane96/GRILLES/ANIMAUX.QVK --image "$tmp/solution.png" > "$tmp/image.txt" 2>&1 \
+  || echec "--image : $(cat "$tmp/image.txt")"
+identify "$tmp/solution.png" > /dev/null 2>&1 || echec "--image n'a pas écrit de PNG"
 
 dpkg_attendu -r lexivane96 || echec "dpkg -r"
 dpkg-query -W -f='${Status}' lexivane96 2>/dev/null | grep -q "ok installed" && echec "toujours installé"

@@ -75,7 +75,9 @@ void Scenario::SetUp()
     facteur_ = valgrind_ ? FacteurValgrind : 1;
     const QString programme = DossierProgramme();
     ASSERT_TRUE(QDir().mkpath(programme));
-    ASSERT_TRUE(QFile::copy(Source + QStringLiteral("/lexivane96"), programme + QStringLiteral("/lexivane96")));
+    // The program and its library of windows, which it finds beside itself.
+    for (const QString& fichier : {QStringLiteral("/lexivane96"), QStringLiteral("/liblexivane96-affichage.so")})
+        ASSERT_TRUE(QFile::copy(Source + fichier, programme + fichier));
     ASSERT_TRUE(QFile::copy(Source + QStringLiteral("/Lexivane 96.html"),
                             programme + QStringLiteral("/Lexivane 96.html")));
     ASSERT_TRUE(CopierDossier(Source + QStringLiteral("/GRILLES"), programme + QStringLiteral("/GRILLES")));
