@@ -6,7 +6,12 @@
 
 #include "library/FichiersGrille.h"
 
+#include "platform/services/Imprimante.h"
+
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -158,6 +163,51 @@ TEST_F(Impression, LaConfigurationSePresenteCommeTelleAuCentreDeLEcran)
     const QRect ecran = c.screen()->geometry();
     EXPECT_NEAR(cadre.center().x(), ecran.center().x(), 2);
     EXPECT_NEAR(cadre.center().y(), ecran.center().y(), 2);
+}
+
+// Ctrl+I, a file chosen in the dialog, then Ctrl+P twice: each sheet says
+// where it went, and the second asks before it replaces the first.
+TEST_F(Impression, ImprimerDansUnFichierLeDitEtDemandeAvantDeRemplacer)
+{
+    TConteneur& c = Ouvrir();
+    Taper(c.Cases, QStringLiteral("chat\nabcd\ntest"));
+    Taper(c.TousMots, QStringLiteral("chat\ntac\ntset"));
+    Cliquer(c.Tout);
+    const QString fichier = QString::fromStdString((Dossier() / "feuille.pdf").string());
+    QTimer::singleShot(0, [&] {
+        auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        auto* files = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(files, nullptr);
+        files->setCurrentIndex(files->count() - 1);  // "Print to File (PDF)"
+        dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(fichier);
+        dialogue->accept();
+    });
+    c.MConfigurer->trigger();
+    Imprimante& imprimante = ImprimanteCourante();
+    ASSERT_TRUE(imprimante.VersPdf());
+
+    c.M_ImprimerGrille->trigger();
+    ASSERT_EQ(repondeur.Boites.size(), 1u);
+    EXPECT_EQ(repondeur.Boites[0].Texte,
+              QStringLiteral("La feuille de solution a été enregistrée dans le fichier « %1 ».").arg(fichier));
+    EXPECT_GT(QFileInfo(fichier).size(), 1000);
+
+    QFile(fichier).resize(10);
+    c.M_ImprimerGrille->trigger();
+    ASSERT_EQ(repondeur.Boites.size(), 2u);
+    EXPECT_EQ(repondeur.Boites[1].Boutons, BoutonsMessage::OuiNon);
+    EXPECT_TRUE(repondeur.Boites[1].Texte.contains(fichier));
+    EXPECT_EQ(QFileInfo(fichier).size(), 10);
+    repondeur.Reponses = {ReponseMessage::Oui};
+    c.M_ImprimerGrille->trigger();
+    EXPECT_GT(QFileInfo(fichier).size(), 1000);
+    EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("bureau")), 0);
+
+    // The printer of the session goes back to the queue for the other tests.
+    imprimante.Printer().setOutputFileName({});
+    imprimante.Printer().setOutputFormat(QPrinter::NativeFormat);
+    imprimante.Printer().setPrinterName(QStringLiteral("bureau"));
 }
 
 // The setup dialog is Qt's own: it opens at the size its contents ask for,
