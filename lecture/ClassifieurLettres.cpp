@@ -94,10 +94,10 @@ std::vector<double> Scores(const std::vector<cv::Mat>& modeles, const std::vecto
 
 Parties Decouper(const cv::Mat& encre)
 {
-    // Four-connected, so an accent that a blur joins to its letter by a
-    // corner still stands apart.
+    // Eight-connected: the hairlines of a serif letter at a threshold keep
+    // it whole; an accent that blur joins to its letter is parted below.
     cv::Mat etiquettes, stats, centres;
-    const int n = cv::connectedComponentsWithStats(encre, etiquettes, stats, centres, 4, CV_32S);
+    const int n = cv::connectedComponentsWithStats(encre, etiquettes, stats, centres, 8, CV_32S);
     if (n < 2)
         return {encre.clone(), {}};
     int principal = 1;

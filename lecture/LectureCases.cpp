@@ -1,8 +1,11 @@
 #include "lecture/LectureCases.h"
 
+#include "lecture/SecondAvis.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <memory>
 
 namespace lexivane {
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr int CoteCase = 48;
 constexpr int MargeCase = CoteCase / 6;
+// Below this the OCR engine is asked too.
+constexpr float ConfianceDouteuse = 0.35f;
 
 } // namespace
 
@@ -87,13 +92,20 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
                         cv::Size(treillis.colonnes * CoteCase + 2 * MargeCase, treillis.lignes * CoteCase + 2 * MargeCase),
                         cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
     const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();
+    std::unique_ptr<SecondAvis> avis;
     std::vector<Choix> choix;
     choix.reserve(size_t(treillis.lignes) * size_t(treillis.colonnes));
     for (int l = 0; l < treillis.lignes; ++l)
         for (int c = 0; c < treillis.colonnes; ++c) {
             const cv::Rect cellule(c * CoteCase, l * CoteCase, CoteCase + 2 * MargeCase, CoteCase + 2 * MargeCase);
             const cv::Mat encre = EncreCase(droite(cellule), MargeCase);
-            choix.push_back(encre.empty() ? Choix{} : classifieur.Classer(encre));
+            Choix lu = encre.empty() ? Choix{} : classifieur.Classer(encre);
+            if (!encre.empty() && lu.confiance < ConfianceDouteuse) {
+                if (!avis)
+                    avis = std::make_unique<SecondAvis>();
+                lu = avis->Departager(droite(cellule), lu);
+            }
+            choix.push_back(lu);
         }
     return choix;
 }
