@@ -46,7 +46,15 @@ TEST_F(Importation, CorrigerUneCasePuisRechercher)
     Touches(QStringLiteral("g"));
     ASSERT_TRUE(AttendreClavier(QStringLiteral("Ouvrir"))) << "la boîte d'ouverture ne vient pas";
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), page});
-    Touches(QStringLiteral("Return"));
+    // The name field's completion list may come up as the name is typed and
+    // take the first Return, as it would a user's: Return again until the
+    // dialog goes.
+    bool partie = false;
+    for (int essai = 0; essai < 5 && !partie; ++essai) {
+        Touches(QStringLiteral("Return"));
+        partie = Attendre([&] { return Fenetre(QStringLiteral("Ouvrir")).isEmpty(); }, 4000);
+    }
+    ASSERT_TRUE(partie) << "la boîte d'ouverture ne se ferme pas";
 
     // Reading the picture takes a second or two, more on a loaded machine.
     ASSERT_TRUE(Attendre([&] { return FenetreAuClavier() == TitreImportation; }, 60000))
