@@ -288,22 +288,27 @@ ResultatFabrique Fabriquer(const DemandeFabrique& d)
     IssueRecherche issue = IssueRecherche::Arretee;
     const auto annule = [&] { return ResultatFabrique{std::nullopt, "Fabrication annul\xE9" "e.", true}; };
 
-    if (automatique) {
-        // The smallest size that the whole list fills.
-        for (const Dimensions& t : Candidates(d.Colonnes, d.Lignes, lettres, k)) {
+    // The smallest size that the whole list fills, sides as given or
+    // differing by at most half.
+    const auto plusPetite = [&](int colonnes, int lignes, long etapes) -> std::optional<GrilleFaite> {
+        for (const Dimensions& t : Candidates(colonnes, lignes, lettres, k)) {
             const Reserve r = reserve(t.colonnes, t.lignes, d.Niveau, lettresEnigme);
             if (std::max(t.colonnes, t.lignes) < int(plusLong) || !Arithmetique(r, lettres).empty())
                 continue;
-            auto grille = contexte.Tenter(r, d.Graine, d.Etapes.value_or(EtapesParTaille), contexte.Limite(), enigme, issue);
-            if (grille) {
-                grille->TailleChoisie = true;
-                return {grille, {}, false};
-            }
-            if (contexte.Annule())
-                return annule();
-            if (contexte.Fini())
-                break;
+            auto grille = contexte.Tenter(r, d.Graine, etapes, contexte.Limite(), enigme, issue);
+            if (grille || contexte.Fini())
+                return grille;
         }
+        return std::nullopt;
+    };
+    if (automatique) {
+        auto grille = plusPetite(d.Colonnes, d.Lignes, d.Etapes.value_or(EtapesParTaille));
+        if (grille) {
+            grille->TailleChoisie = true;
+            return {grille, {}, false};
+        }
+        if (contexte.Annule())
+            return annule();
         return Echec("Aucune taille ne se fait pour ces " + std::to_string(mots.size()) + " mots ("
                      + std::to_string(lettres) + " lettres)" + (contexte.Fini() ? " dans le temps donn\xE9" : "")
                      + " : retirez ou changez des mots, raccourcissez l'\xE9nigme ou baissez le niveau.");
@@ -356,7 +361,13 @@ ResultatFabrique Fabriquer(const DemandeFabrique& d)
         message += std::string(" ") + (plusPetites.empty() ? "Agrandissez" : plusGrandes.empty() ? "R\xE9" "duisez" : "Agrandissez ou r\xE9" "duisez")
                  + " la grille : " + (conviennent.size() > 1 ? "ces tailles se font : " : "cette taille se fait : ")
                  + ListeTailles(conviennent) + ".";
-    else
+    else if (const auto ailleurs = d.Choisir || contexte.Fini() ? std::nullopt : plusPetite(0, 0, EtapesParTaille)) {
+        const int colonnes = int(ailleurs->Cases.front().size());
+        const int lignes = int(ailleurs->Cases.size());
+        message += std::string(" Aucune taille voisine ne se fait ; la plus petite qui se fait a ")
+                 + Taille(colonnes, lignes) + " : " + (colonnes * lignes > d.Colonnes * d.Lignes ? "agrandissez" : "r\xE9" "duisez")
+                 + " la grille.";
+    } else
         message += " Aucune taille voisine ne se fait non plus.";
 
     // A lower level, and a shorter mystery word, at the size asked.

@@ -33,7 +33,9 @@ struct DemandeFabrique {
     // Counted in steps, not time, so that a seed gives the same grid anywhere.
     std::optional<long> Etapes;
     std::optional<std::chrono::milliseconds> Delai;  // for everything; none: no limit
-    // Asked now and then while the maker works; false cancels.
+    // Asked now and then while the maker works, on the thread that runs
+    // Fabriquer (a form runs it on a worker thread and answers from a flag);
+    // false cancels.
     std::function<bool(const Avancement&)> Suivi;
 };
 

@@ -307,6 +307,28 @@ TEST(FabricationRefusee, TailleQuiEchoueNommeLesTaillesQuiSeFont)
     }
 }
 
+// No size around the one asked works: the message names the smallest that
+// does, found as the maker finds a size of its own.
+TEST(FabricationRefusee, TailleLointaineNommeLaPlusPetiteQuiSeFait)
+{
+    DemandeFabrique d;
+    d.Colonnes = 11;
+    d.Lignes = 11;
+    d.Enigme = "VERGER";
+    d.Mots = ReserveTheme("fruits");
+    d.Etapes = 5000;
+    const ResultatFabrique r = Fabriquer(d);
+    ASSERT_FALSE(r.Grille);
+    EXPECT_EQ(r.Echec, "Aucune grille de 11 colonnes et 11 lignes trouv\xE9" "e en 5000 \xE9tapes de recherche. Aucune taille "
+                       "voisine ne se fait ; la plus petite qui se fait a 14 colonnes et 13 lignes : agrandissez la "
+                       "grille. Un niveau plus bas n'y suffit pas. Une \xE9nigme plus courte n'y suffit pas.");
+    d.Colonnes = 14;
+    d.Lignes = 13;
+    const ResultatFabrique faite = Fabriquer(d);
+    ASSERT_TRUE(faite.Grille) << faite.Echec;
+    EXPECT_TRUE(VerifierGrille(faite.Grille->Cases, faite.Grille->Mots, faite.Grille->Enigme).Defauts.empty());
+}
+
 // Four words that share no letter cannot cross: no size around works either.
 TEST(FabricationRefusee, ListeQuiNeRemplitAucuneTaille)
 {
