@@ -99,7 +99,8 @@ ParametresDessin ParametresPapier(const Metriques& metriques);
 
 // The solution picture's size: the grid's height, and the width of the grid
 // and of as many list columns as its words need, each holding what that
-// height shows. With no line in MotsRecherche the list takes room for the
+// height shows (the window widens it further for a long word in the last
+// column). With no line in MotsRecherche the list takes room for the
 // lines of TousMots.
 QSize TailleSolution(const Modele& modele, const Metriques& metriques, std::size_t nbLignesTousMots,
                      bool motsRechercheVide);

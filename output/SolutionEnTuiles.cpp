@@ -18,6 +18,10 @@ constexpr int CoteTuile = 256;
 constexpr int MargeTuile = 16;
 // 96 tiles of 256 KB: a full-HD view and its neighbours.
 constexpr std::size_t TuilesGardees = 96;
+// A word wider than its six cells in the last column widens the picture,
+// by this many cells at most: a word of megabytes would otherwise make a
+// picture millions of pixels wide.
+constexpr int CasesEnPlusMax = 50;
 
 } // namespace
 
@@ -30,8 +34,11 @@ void SolutionEnTuiles::Preparer(const Modele& modele, const Metriques& metriques
     {
         QPainter peintre(&mesure);
         Canevas canevas(peintre, SupportPolice::Ecran, PointsParPouceEcran, false);
+        const int largeurMax = taille_.width() + CasesEnPlusMax * metriques.TailleCase;
         liste_ = PreparerListeEcran(canevas, parametres_, modele, metriques, tousMots, motsRechercheVide,
-                                    taille_.width());
+                                    largeurMax);
+        if (!liste_.DroitesColonnes.empty())
+            taille_.setWidth(std::clamp(liste_.DroitesColonnes.back(), taille_.width(), largeurMax));
     }
     // The tiles draw the word list from liste_: the model's own lists, which
     // may hold millions of words, are not kept a second time.

@@ -344,6 +344,30 @@ TEST_P(JardinEntier, ChaqueMotDeLaListeSeVoitEntier)
     }
 }
 
+// A word wider than its column's six cells, in the last column, widens the
+// picture instead of running off its edge.
+TEST_F(Dessin, UnLongMotDeLaDerniereColonneElargitLImage)
+{
+    std::vector<std::string> mots = Mots;
+    mots.push_back("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    motsRechercheVide = true;
+    tousMots = mots;
+    essai::Rechercher(essai::CasesExemple, {}, environnement, mots.size());
+    const QImage entiere = fenetre.ImageSolution();
+    tousMots.back().clear();
+    fenetre.Dessiner(LeModele(), LesMetriques(), tousMots, true);
+    const QImage sans = fenetre.ImageSolution();
+    ASSERT_GT(entiere.width(), sans.width());
+    // The word's last letter ends inside the picture.
+    int droite = 0;
+    for (int y = 0; y < entiere.height(); ++y)
+        for (int x = sans.width(); x < entiere.width(); ++x)
+            if (entiere.pixel(x, y) == Noir)
+                droite = std::max(droite, x);
+    EXPECT_GT(droite, sans.width());
+    EXPECT_LT(droite, entiere.width() - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Options, JardinEntier,
                          ::testing::Values(CasJardin{"AuDemarrage", -1}, CasJardin{"GrandesLettres", 1},
                                            CasJardin{"GrandesLettresDecochees", 0}),
