@@ -91,6 +91,7 @@ uninstall:
 	  "$(DESTDIR)$(PREFIX)/share/icons/hicolor/32x32/apps/lexivane96.png"
 	./scripts/grilles.sh desinstaller "$(DESTDIR)$(DOSSIER_PROGRAMME)/GRILLES" "$(DESTDIR)$(LISTE_GRILLES)"
 	-rmdir "$(DESTDIR)$(DOSSIER_PROGRAMME)/GRILLES" "$(DESTDIR)$(DOSSIER_PROGRAMME)" 2>/dev/null || true
+	-rmdir "$(DESTDIR)$(PREFIX)/lib/lexivane96" "$(DESTDIR)$(PREFIX)/lib" 2>/dev/null || true
 	-@$(RAFRAICHIR_BUREAU)
 
 # The Debian package, from the same release build:
