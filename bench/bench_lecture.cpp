@@ -101,8 +101,11 @@ void LireFeuillesDuProgramme(benchmark::State& state)
         for (const char* nom : {"ANIMAUX", "CORPS", "JARDIN", "FRUITS", "ESPACE"}) {
             const QString grille = QStringLiteral(LEXIVANE_SOURCE_DIR "/resources/GRILLES/%1.QVK").arg(nom);
             const QString pdf = dossier.filePath(QStringLiteral("%1.pdf").arg(nom));
-            QProcess::execute(QStringLiteral(LEXIVANE_PROGRAMME),
-                              {QStringLiteral("--resoudre"), grille, QStringLiteral("--vierge"), QStringLiteral("--pdf"), pdf});
+            QProcess programme;
+            programme.setStandardOutputFile(QProcess::nullDevice());
+            programme.start(QStringLiteral(LEXIVANE_PROGRAMME),
+                            {QStringLiteral("--resoudre"), grille, QStringLiteral("--vierge"), QStringLiteral("--pdf"), pdf});
+            programme.waitForFinished();
             const Grille attendue = LireGrille(grille.toStdString());
             pages.push_back({{}, pdf, attendue.Cases, attendue.TousMots});
         }
@@ -142,14 +145,16 @@ void LirePhotosFloues(benchmark::State& state)
 }
 BENCHMARK(LirePhotosFloues)->Unit(benchmark::kMillisecond)->Iterations(24);
 
-// Wine's Courier and MS Sans Serif, which no letter model is drawn from.
+// Faces installed with those of the models but not among them: condensed
+// and light cuts.
 void LireFacesSansModele(benchmark::State& state)
 {
     PreparerQt();
-    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Scan, {"Courier", "MS Sans Serif"});
+    static const std::vector<PageConnue> pages = PagesDessinees(
+        essai::Prise::Scan, {"DejaVu Sans Condensed", "DejaVu Serif Condensed", "DejaVu Sans Light"});
     Lire(state, pages);
 }
-BENCHMARK(LireFacesSansModele)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(LireFacesSansModele)->Unit(benchmark::kMillisecond)->Iterations(18);
 
 } // namespace
 } // namespace lexivane
