@@ -29,8 +29,8 @@ QString AucuneGrille(const QString& nom)
 
 QPointF VersPage(const cv::Matx33d& h, double x, double y)
 {
-    const cv::Vec3d v = h * cv::Vec3d(x, y, 1);
-    return {v[0] / v[2], v[1] / v[2]};
+    const cv::Point2d p = Appliquer(h, {x, y});
+    return {p.x, p.y};
 }
 
 ResultatLecture Lire(const QImage& image, const QString& nom)

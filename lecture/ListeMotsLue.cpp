@@ -29,12 +29,6 @@ constexpr double PixelsParCaseMinimum = 40;
 constexpr double PixelsParCaseMaximum = 120;
 constexpr int CotePageMaximal = 6000;
 
-cv::Point2d Appliquer(const cv::Matx33d& h, cv::Point2d p)
-{
-    const cv::Vec3d v = h * cv::Vec3d(p.x, p.y, 1);
-    return {v[0] / v[2], v[1] / v[2]};
-}
-
 // The page with the grid's plane made square to the view, the grid blanked.
 cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixelsParCase)
 {

@@ -102,12 +102,6 @@ double Mediane(std::vector<double> valeurs)
     return valeurs[valeurs.size() / 2];
 }
 
-cv::Point2d Appliquer(const cv::Matx33d& h, cv::Point2d p)
-{
-    const cv::Vec3d v = h * cv::Vec3d(p.x, p.y, 1);
-    return {v[0] / v[2], v[1] / v[2]};
-}
-
 } // namespace
 
 std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)

@@ -19,6 +19,13 @@ struct Treillis {
     cv::Matx33d versPage;
 };
 
+// A point through a homography.
+inline cv::Point2d Appliquer(const cv::Matx33d& h, cv::Point2d p)
+{
+    const cv::Vec3d v = h * cv::Vec3d(p.x, p.y, 1);
+    return {v[0] / v[2], v[1] / v[2]};
+}
+
 // The grid of letters of a page in shades of grey; nothing when there is none.
 std::optional<Treillis> TrouverTreillis(const cv::Mat& gris);
 
