@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -42,20 +44,32 @@ inline Execution Lancer(const std::vector<std::string>& arguments, const std::st
     posix_spawn_file_actions_destroy(&actions);
     if (erreur != 0)
         return execution;
-    // The child's own high-water mark, read while it runs: the peak that
-    // wait4 reports starts from this process's, which the child's execve
-    // inherits.
-    int etat = 0;
+    // The child's own high-water mark, read while it runs by a thread of its
+    // own (the peak that wait4 reports starts from this process's, which the
+    // child's execve inherits). The end is taken as the child ends, not at
+    // the next turn of a polling loop, which would add up to a sleep's length
+    // to a run of a few milliseconds.
+    std::atomic<bool> fini = false;
     long picKo = 0;
-    const std::string statut = "/proc/" + std::to_string(pid) + "/status";
-    while (waitpid(pid, &etat, WNOHANG) == 0) {
-        std::ifstream fichier(statut);
-        for (std::string ligne; std::getline(fichier, ligne);)
-            if (ligne.starts_with("VmHWM:"))
-                picKo = std::max(picKo, std::stol(ligne.substr(6)));
-        usleep(1000);
-    }
-    execution.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::thread releve([&] {
+        const std::string statut = "/proc/" + std::to_string(pid) + "/status";
+        while (!fini) {
+            std::ifstream fichier(statut);
+            for (std::string ligne; std::getline(fichier, ligne);)
+                if (ligne.starts_with("VmHWM:"))
+                    picKo = std::max(picKo, std::stol(ligne.substr(6)));
+            usleep(1000);
+        }
+    });
+    int etat = 0;
+    // A zombie keeps no memory: the last reading before the end stands.
+    siginfo_t info{};
+    waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT);
+    const auto fin = std::chrono::steady_clock::now();
+    fini = true;
+    releve.join();
+    waitpid(pid, &etat, 0);
+    execution.secondes = std::chrono::duration<double>(fin - debut).count();
     execution.picMo = double(picKo) / 1024.0;
     execution.reussie = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
     return execution;
