@@ -3,7 +3,7 @@
 #include "commande/LigneCommandeFabrique.h"
 
 #include "engine/Erreur.h"
-#include "fabrique/Fabrication.h"
+#include "fabrique/DemandeUsuelle.h"
 #include "fabrique/Verification.h"
 #include "library/CheminGrille.h"
 #include "library/FichiersGrille.h"
@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -142,7 +141,8 @@ std::string TexteOption(const std::string& valeur, const std::string& option)
 
 int FabriquerGrille(const Options& o)
 {
-    DemandeFabrique demande;
+    DemandeFabrique demande =
+        DemandeUsuelle(o.graine ? std::optional<std::uint32_t>(std::uint32_t(*o.graine)) : std::nullopt);
     // A side not given is the maker's to choose; one given as 0 or less is refused.
     demande.Colonnes = o.colonnes ? (*o.colonnes > 0 ? *o.colonnes : -1) : 0;
     demande.Lignes = o.lignes ? (*o.lignes > 0 ? *o.lignes : -1) : 0;
@@ -156,9 +156,6 @@ int FabriquerGrille(const Options& o)
     demande.Mots = LireLignesFichier(o.mots);
     demande.Niveau = o.niveau.value_or(3);
     demande.Choisir = o.choisir;
-    demande.Graine = o.graine ? std::uint32_t(*o.graine) : std::random_device{}();
-    // A request that cannot be met ends in a minute, whatever the size.
-    demande.Delai = std::chrono::seconds(60);
 
     const ResultatFabrique resultat = Fabriquer(demande);
     if (!resultat.Grille) {
