@@ -68,6 +68,7 @@ TConteneur::TConteneur(QWidget* parent) : QMainWindow(parent)
     ConstruireMenu();
     ConstruireOuvrir();
     ConstruireImportation();
+    ConstruireFabrique();
     ConstruireOrdreTabulation();
     NommerControles();
     resize(637, 453 + menuBar()->sizeHint().height());

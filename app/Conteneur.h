@@ -30,6 +30,7 @@
 namespace lexivane {
 
 class TDessin;
+class TFFabrique;
 class TFImportation;
 
 class TConteneur final : public QMainWindow, private EnvironnementRecherche {
@@ -92,6 +93,7 @@ public:
     QAction* M_ChargerGrille = nullptr;
     QAction* M_SauverGrille = nullptr;
     QAction* M_ImporterImage = nullptr;
+    QAction* M_FabriquerGrille = nullptr;
     QAction* MConfigurer = nullptr;
     QAction* M_ImprimerGrille = nullptr;
     QAction* M_Quitter = nullptr;
@@ -109,6 +111,9 @@ public:
     // How the import form is shown: true when the user accepted it. Tests
     // replace it to correct cells and answer without a modal loop.
     std::function<bool(TFImportation& forme)> MontrerImportation;
+    // How the maker's form is shown: true when it was accepted with a grid
+    // made. Tests replace it to fill the form and wait for the maker.
+    std::function<bool(TFFabrique& forme)> MontrerFabrique;
 
     // Commands of the top band and the menu.
     void ToutClick(QObject* sender = nullptr);
@@ -140,6 +145,8 @@ public:
     void M_SauverGrilleClick(QObject* sender = nullptr);
     // A printed grid read from its picture, checked in the import form.
     void M_ImporterImageClick(QObject* sender = nullptr);
+    // A grid made by the maker from a list, in the maker's form.
+    void M_FabriquerGrilleClick(QObject* sender = nullptr);
 
     // The word search over the editors' text, with this window's progress band.
     void Traitement(QObject* sender = nullptr);
@@ -215,6 +222,7 @@ private:
     void Executer(const std::function<void()>& commande);
     void ConstruireOuvrir();
     void ConstruireImportation();
+    void ConstruireFabrique();
     QFileDialog& DialogueOuvrir();
 
     // What the search shows and asks for.

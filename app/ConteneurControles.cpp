@@ -243,6 +243,8 @@ void TConteneur::ConstruireMenu()
                             &TConteneur::M_SauverGrilleClick);
     M_ImporterImage = entree(fichiers, QStringLiteral("Importer une image de &grille..."), QKeySequence(),
                              &TConteneur::M_ImporterImageClick);
+    M_FabriquerGrille = entree(fichiers, QStringLiteral("&Fabriquer une grille..."), QKeySequence(),
+                               &TConteneur::M_FabriquerGrilleClick);
     fichiers->addSeparator();
     MConfigurer = entree(fichiers, QStringLiteral("&Configurer l'imprimante"), QKeySequence(Qt::CTRL | Qt::Key_I),
                          &TConteneur::MConfigurerClick);

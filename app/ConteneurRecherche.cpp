@@ -65,8 +65,8 @@ void TConteneur::ActiverCommandes(bool actives)
     for (QWidget* controle : {static_cast<QWidget*>(Tout), static_cast<QWidget*>(Liste),
                               static_cast<QWidget*>(Gros), static_cast<QWidget*>(Grilles)})
         controle->setEnabled(actives);
-    for (QAction* action : {M_NouvelleGrille, M_ChargerGrille, M_SauverGrille, M_ImporterImage, MConfigurer,
-                            M_ImprimerGrille, M_Quitter})
+    for (QAction* action : {M_NouvelleGrille, M_ChargerGrille, M_SauverGrille, M_ImporterImage, M_FabriquerGrille,
+                            MConfigurer, M_ImprimerGrille, M_Quitter})
         action->setEnabled(actives);
 }
 

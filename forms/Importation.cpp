@@ -2,12 +2,12 @@
 
 #include "engine/Lignes.h"
 #include "forms/ApercuImage.h"
+#include "forms/ControlesForme.h"
 #include "forms/GrilleImportee.h"
 #include "frame/PoserCadre.h"
 #include "platform/controles/Etiquette.h"
 #include "platform/controles/Memo.h"
 #include "platform/controles/Panneau.h"
-#include "platform/controles/StyleClassique.h"
 #include "platform/dessin/PoliceEcran.h"
 #include "platform/fenetres/CentrerSurEcran.h"
 #include "platform/fenetres/Fenetre.h"
@@ -20,7 +20,6 @@ namespace lexivane {
 
 namespace {
 
-const QColor Argent(192, 192, 192);
 constexpr QRect BornesImage(8, 44, 368, 368);
 constexpr QRect BornesLettres(384, 44, 368, 368);
 
@@ -41,25 +40,6 @@ QString TexteDouteuses(std::size_t nombre)
     return QStringLiteral("%1 cases douteuses, sur fond orange.").arg(nombre);
 }
 
-QPushButton* Bouton(QWidget* parent, const QString& texte, const QRect& bornes, const QFont& police)
-{
-    auto* bouton = new QPushButton(texte, parent);
-    bouton->setGeometry(bornes);
-    bouton->setFont(police);
-    if (QStyle* classique = StyleClassique())
-        bouton->setStyle(classique);
-    bouton->setAutoDefault(false);
-    return bouton;
-}
-
-// A lowered panel around a view, as the main window frames its editors.
-TPanneau* Cadre(QWidget* parent, const QRect& interieur)
-{
-    auto* panneau = new TPanneau(parent, interieur.adjusted(-2, -2, 2, 2), StyleBiseau::Enfonce);
-    panneau->Couleur(Argent);
-    return panneau;
-}
-
 } // namespace
 
 TFImportation::TFImportation(const QImage& image, const GrilleLue& grille, QWidget* proprietaire)
@@ -70,7 +50,7 @@ TFImportation::TFImportation(const QImage& image, const GrilleLue& grille, QWidg
     const QFont police = PoliceEcran("MS Sans Serif", 11);
     setFont(police);
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, Argent);
+    fond.setColor(QPalette::Window, ArgentForme);
     setPalette(fond);
     setAutoFillBackground(true);
 
@@ -81,10 +61,10 @@ TFImportation::TFImportation(const QImage& image, const GrilleLue& grille, QWidg
                              .arg(grille.colonnes),
                          police, Qt::black, true);
 
-    PImage = Cadre(this, BornesImage);
+    PImage = CadreForme(this, BornesImage);
     Apercu = new TApercuImage(PImage, QRect(2, 2, BornesImage.width(), BornesImage.height()), image,
                               VersImage(grille), grille.lignes, grille.colonnes);
-    PLettres = Cadre(this, BornesLettres);
+    PLettres = CadreForme(this, BornesLettres);
     const std::vector<bool> doutes = Doutes(grille);
     Lettres = new TGrilleImportee(PLettres, QRect(2, 2, BornesLettres.width(), BornesLettres.height()),
                                   grille.rangees, doutes);
@@ -93,7 +73,7 @@ TFImportation::TFImportation(const QImage& image, const GrilleLue& grille, QWidg
                           police, Qt::black);
 
     LabelMots = Etiquette(this, QRect(8, 418, 0, 0), QStringLiteral("&Mots lus :"), police, Qt::black);
-    auto* pMots = Cadre(this, QRect(8, 436, 560, 68));
+    auto* pMots = CadreForme(this, QRect(8, 436, 560, 68));
     MotsLus = new TMemo(pMots);
     MotsLus->setGeometry(2, 2, 560, 68);
     MotsLus->setAccessibleName(QStringLiteral("Mots lus"));
@@ -108,9 +88,9 @@ TFImportation::TFImportation(const QImage& image, const GrilleLue& grille, QWidg
     MotsLus->DefinirTexte(mots);
     LabelMots->setBuddy(MotsLus);
 
-    OK = Bouton(this, QStringLiteral("OK"), QRect(592, 448, 75, 27), police);
+    OK = BoutonForme(this, QStringLiteral("OK"), QRect(592, 448, 75, 27), police);
     OK->setDefault(true);
-    Annuler = Bouton(this, QStringLiteral("Annuler"), QRect(676, 448, 75, 27), police);
+    Annuler = BoutonForme(this, QStringLiteral("Annuler"), QRect(676, 448, 75, 27), police);
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Annuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(Lettres, &TGrilleImportee::CaseChoisie, Apercu, &TApercuImage::MontrerCase);

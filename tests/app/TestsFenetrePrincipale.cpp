@@ -168,7 +168,8 @@ TEST_F(FenetrePrincipale, EntreesDeMenuEtRaccourcis)
         entrees << (action->isSeparator() ? QStringLiteral("-")
                                           : action->text() + QLatin1Char(' ') + action->shortcut().toString());
     EXPECT_EQ(entrees, (QStringList{"&Nouvelle grille Ctrl+N", "&Charger une grille Ctrl+O",
-                                    "&Sauver la grille Ctrl+S", "Importer une image de &grille... ", "-",
+                                    "&Sauver la grille Ctrl+S", "Importer une image de &grille... ",
+                                    "&Fabriquer une grille... ", "-",
                                     "&Configurer l'imprimante Ctrl+I",
                                     "&Imprimer la grille Ctrl+P", "-", "&Quitter Ctrl+Q"}));
     const QList<QAction*> aide = menus[1]->menu()->actions();

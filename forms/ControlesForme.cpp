@@ -1,0 +1,27 @@
+#include "forms/ControlesForme.h"
+
+#include "platform/controles/StyleClassique.h"
+
+#include <QPushButton>
+
+namespace lexivane {
+
+QPushButton* BoutonForme(QWidget* parent, const QString& texte, const QRect& bornes, const QFont& police)
+{
+    auto* bouton = new QPushButton(texte, parent);
+    bouton->setGeometry(bornes);
+    bouton->setFont(police);
+    if (QStyle* classique = StyleClassique())
+        bouton->setStyle(classique);
+    bouton->setAutoDefault(false);
+    return bouton;
+}
+
+TPanneau* CadreForme(QWidget* parent, const QRect& interieur)
+{
+    auto* panneau = new TPanneau(parent, interieur.adjusted(-2, -2, 2, 2), StyleBiseau::Enfonce);
+    panneau->Couleur(ArgentForme);
+    return panneau;
+}
+
+} // namespace lexivane

@@ -1,0 +1,24 @@
+#pragma once
+// The pieces the forms are built of, in the program's classic look: push
+// buttons and the lowered panel that frames a view or an editor.
+#include "platform/controles/Panneau.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace lexivane {
+
+// The forms' grey.
+inline const QColor ArgentForme(192, 192, 192);
+
+QPushButton* BoutonForme(QWidget* parent, const QString& texte, const QRect& bornes, const QFont& police);
+
+// A lowered panel around `interieur`, as the main window frames its editors.
+TPanneau* CadreForme(QWidget* parent, const QRect& interieur);
+
+} // namespace lexivane

@@ -1,0 +1,276 @@
+#include "forms/Fabrique.h"
+
+#include "engine/Lignes.h"
+#include "fabrique/DemandeUsuelle.h"
+#include "forms/ControlesForme.h"
+#include "frame/PoserCadre.h"
+#include "platform/controles/CaseACocher.h"
+#include "platform/controles/Etiquette.h"
+#include "platform/controles/Memo.h"
+#include "platform/controles/StyleClassique.h"
+#include "platform/core/Cp1252.h"
+#include "platform/dessin/PoliceEcran.h"
+#include "platform/fenetres/CentrerSurEcran.h"
+#include "platform/fenetres/Fenetre.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QSpinBox>
+
+#include <charconv>
+
+namespace lexivane {
+
+namespace {
+
+constexpr int TailleMaxFabrique = 50;
+
+// The maker's levels, as a teacher would say them.
+const QString Legendes[3] = {QStringLiteral("&1 : horizontalement et verticalement, à l'endroit"),
+                             QStringLiteral("&2 : et en diagonale, à l'endroit"),
+                             QStringLiteral("&3 : dans tous les sens")};
+
+template <class T>
+T* Classique(T* controle, const QRect& bornes, const QFont& police)
+{
+    controle->setGeometry(bornes);
+    controle->setFont(police);
+    if (QStyle* classique = StyleClassique())
+        controle->setStyle(classique);
+    return controle;
+}
+
+QSpinBox* Cote(QWidget* parent, const QRect& bornes, const QFont& police)
+{
+    auto* cote = Classique(new QSpinBox(parent), bornes, police);
+    cote->setRange(2, TailleMaxFabrique);
+    cote->setValue(12);
+    return cote;
+}
+
+QString TexteAvancement(const Avancement& a)
+{
+    return QStringLiteral("Essai de %1 colonnes sur %2 lignes (taille %3 essayée)...")
+        .arg(a.Colonnes)
+        .arg(a.Lignes)
+        .arg(a.Tailles);
+}
+
+} // namespace
+
+TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietaire) : QDialog(proprietaire)
+{
+    setWindowTitle(QStringLiteral("Fabriquer une grille"));
+    setFixedSize(LargeurClient, HauteurClient);
+    const QFont police = PoliceEcran("MS Sans Serif", 11);
+    setFont(police);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, ArgentForme);
+    setPalette(fond);
+    setAutoFillBackground(true);
+    const auto etiquette = [&](const QRect& bornes, const QString& texte, QWidget* compagnon) {
+        QLabel* label = Etiquette(this, bornes, texte, police, Qt::black);
+        label->setBuddy(compagnon);
+        compagnon->setAccessibleName(QString(texte).remove(QLatin1Char('&')).remove(QStringLiteral(" :")));
+        return label;
+    };
+
+    Nom = Classique(new QLineEdit(this), QRect(128, 8, 320, 21), police);
+    Nom->setMaxLength(255);
+    LabelNom = etiquette(QRect(8, 12, 0, 0), QStringLiteral("&Nom de la grille :"), Nom);
+    Enigme = Classique(new QLineEdit(this), QRect(128, 36, 160, 21), police);
+    LabelEnigme = etiquette(QRect(8, 40, 0, 0), QStringLiteral("Mot &mystère :"), Enigme);
+
+    Automatique = Classique(new TCaseACocher(this), QRect(8, 66, 124, 17), police);
+    Automatique->setText(QStringLiteral("Taille &automatique"));
+    Automatique->setChecked(true);
+    Lignes = Cote(this, QRect(196, 64, 48, 21), police);
+    LabelLignes = etiquette(QRect(148, 68, 0, 0), QStringLiteral("&Lignes :"), Lignes);
+    Colonnes = Cote(this, QRect(320, 64, 48, 21), police);
+    LabelColonnes = etiquette(QRect(260, 68, 0, 0), QStringLiteral("C&olonnes :"), Colonnes);
+    const auto taille = [this] {
+        const bool libre = !Automatique->isChecked();
+        for (QWidget* controle : {static_cast<QWidget*>(Lignes), static_cast<QWidget*>(LabelLignes),
+                                  static_cast<QWidget*>(Colonnes), static_cast<QWidget*>(LabelColonnes)})
+            controle->setEnabled(libre);
+    };
+    connect(Automatique, &QCheckBox::toggled, this, taille);
+    taille();
+
+    for (int i = 0; i < 3; ++i) {
+        Niveaux[i] = Classique(new QRadioButton(Legendes[i], this), QRect(128, 94 + 18 * i, 320, 17), police);
+        Niveaux[i]->setAccessibleName(QStringLiteral("Niveau %1").arg(i + 1));
+    }
+    Niveaux[2]->setChecked(true);
+    LabelNiveau = Etiquette(this, QRect(8, 96, 0, 0), QStringLiteral("Niveau :"), police, Qt::black);
+
+    Choisir = Classique(new TCaseACocher(this), QRect(8, 154, 180, 17), police);
+    Choisir->setText(QStringLiteral("&Choisir parmi les mots"));
+    Graine = Classique(new QLineEdit(this), QRect(320, 152, 128, 21), police);
+    Graine->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), Graine));
+    Graine->setPlaceholderText(QStringLiteral("au hasard"));
+    LabelGraine = etiquette(QRect(260, 156, 0, 0), QStringLiteral("&Graine :"), Graine);
+
+    auto* pMots = CadreForme(this, QRect(8, 200, 440, 132));
+    Mots = new TMemo(pMots);
+    Mots->setGeometry(2, 2, 440, 132);
+    // As in the main window's lists, a letter typed is a capital.
+    Mots->SurTouche = [](QChar& touche) {
+        if (touche.unicode() >= 'a' && touche.unicode() <= 'z')
+            touche = QChar(touche.unicode() - 32);
+    };
+    Mots->DefinirTexte(JoindreLignes(mots));
+    LabelMots = etiquette(QRect(8, 182, 0, 0), QStringLiteral("Mo&ts à cacher, un par ligne :"), Mots);
+
+    Message = Etiquette(this, QRect(8, 340, 440, 44), QString(), police, Qt::black, true);
+    Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Fabriquer = BoutonForme(this, QStringLiteral("&Fabriquer"), QRect(288, 392, 75, 27), police);
+    Fabriquer->setDefault(true);
+    Annuler = BoutonForme(this, QStringLiteral("Annuler"), QRect(373, 392, 75, 27), police);
+    connect(Fabriquer, &QPushButton::clicked, this, &TFFabrique::FabriquerClick);
+    connect(Annuler, &QPushButton::clicked, this, &TFFabrique::AnnulerClick);
+
+    PoserCadre(this, {.BordInt = BvNone, .ForcerCouleur = clSilver, .TitreFonte = PoliceChicago(12, clBlack),
+                      .Boutons = biSystemMenu, .Motif = 0, .AutoriserRedim = false});
+    Fenetre::De(this)->DefinirTailleClient(QSize(LargeurClient, HauteurClient));
+}
+
+TFFabrique::~TFFabrique()
+{
+    Arreter();
+}
+
+std::string TFFabrique::NomLong() const
+{
+    return VersCp1252(Nom->text().trimmed());
+}
+
+std::optional<DemandeFabrique> TFFabrique::Demande()
+{
+    if (NomLong().empty()) {
+        Message->setText(QStringLiteral("Donnez un nom à la grille : c'est sous ce nom que la librairie la range."));
+        Nom->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    std::optional<std::uint32_t> graine;
+    const std::string texteGraine = Graine->text().toStdString();
+    if (!texteGraine.empty()) {
+        std::uint32_t valeur = 0;
+        const auto [fin, ec] = std::from_chars(texteGraine.data(), texteGraine.data() + texteGraine.size(), valeur);
+        if (ec != std::errc() || fin != texteGraine.data() + texteGraine.size()) {
+            Message->setText(QStringLiteral("La graine est un nombre entier de 0 à 4294967295."));
+            Graine->setFocus(Qt::OtherFocusReason);
+            return std::nullopt;
+        }
+        graine = valeur;
+    }
+    DemandeFabrique demande = DemandeUsuelle(graine);
+    if (!Automatique->isChecked()) {
+        demande.Colonnes = Colonnes->value();
+        demande.Lignes = Lignes->value();
+    }
+    demande.Enigme = VersCp1252(Enigme->text());
+    demande.Mots = DecouperLignes(Mots->Texte());
+    for (int i = 0; i < 3; ++i) {
+        if (Niveaux[i]->isChecked())
+            demande.Niveau = i + 1;
+    }
+    demande.Choisir = Choisir->isChecked();
+    return demande;
+}
+
+void TFFabrique::FabriquerClick()
+{
+    if (EnCours())
+        return;
+    std::optional<DemandeFabrique> demande = Demande();
+    if (!demande)
+        return;
+    Message->setText(QStringLiteral("Fabrication en cours..."));
+    Activer(false);
+    arret_ = false;
+    // The maker asks often: only a new size is worth a message to the form.
+    demande->Suivi = [this, dernier = Avancement{}](const Avancement& a) mutable {
+        if (a.Colonnes != dernier.Colonnes || a.Lignes != dernier.Lignes || a.Tailles != dernier.Tailles) {
+            dernier = a;
+            QMetaObject::invokeMethod(this, [this, a] { Avance(a); }, Qt::QueuedConnection);
+        }
+        return !arret_.load();
+    };
+    travail_ = std::thread([this, demande = std::move(*demande)] {
+        ResultatFabrique resultat = lexivane::Fabriquer(demande);
+        QMetaObject::invokeMethod(
+            this, [this, resultat = std::move(resultat)]() mutable { Fin(std::move(resultat)); }, Qt::QueuedConnection);
+    });
+}
+
+void TFFabrique::AnnulerClick()
+{
+    if (EnCours())
+        arret_ = true;
+    else
+        reject();
+}
+
+void TFFabrique::reject()
+{
+    Arreter();
+    QDialog::reject();
+}
+
+void TFFabrique::Avance(const Avancement& avancement)
+{
+    if (EnCours())
+        Message->setText(TexteAvancement(avancement));
+}
+
+void TFFabrique::Fin(ResultatFabrique resultat)
+{
+    if (travail_.joinable())
+        travail_.join();
+    Activer(true);
+    if (resultat.Grille) {
+        faite_ = std::move(resultat.Grille);
+        Message->clear();
+        accept();
+    } else {
+        Message->setText(resultat.Annule ? QStringLiteral("Fabrication arrêtée : aucune grille n'a été faite.")
+                                         : DepuisCp1252(resultat.Echec));
+    }
+    emit Termine();
+}
+
+void TFFabrique::Activer(bool actifs)
+{
+    for (QWidget* controle : std::initializer_list<QWidget*>{Nom, Enigme, Automatique, Niveaux[0], Niveaux[1],
+                                                            Niveaux[2], Choisir, Graine, Mots, Fabriquer})
+        controle->setEnabled(actifs);
+    const bool libre = actifs && !Automatique->isChecked();
+    for (QWidget* controle : {static_cast<QWidget*>(Lignes), static_cast<QWidget*>(LabelLignes),
+                              static_cast<QWidget*>(Colonnes), static_cast<QWidget*>(LabelColonnes)})
+        controle->setEnabled(libre);
+    setCursor(actifs ? Qt::ArrowCursor : Qt::BusyCursor);
+}
+
+void TFFabrique::Arreter()
+{
+    if (!travail_.joinable())
+        return;
+    arret_ = true;
+    travail_.join();
+}
+
+void TFFabrique::showEvent(QShowEvent* evenement)
+{
+    if (!evenement->spontaneous())
+        CentrerSurEcran(*this);
+    QDialog::showEvent(evenement);
+    Nom->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace lexivane

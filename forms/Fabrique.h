@@ -1,0 +1,93 @@
+#pragma once
+// The maker's form: a word list, a mystery word, a size or none, a level and
+// a seed, made into a grid by the maker in a thread of its own while the
+// form shows the size being tried and can stop it. Accepted once a grid is
+// made; a request that fails says why and leaves the form open to change it.
+#include "fabrique/Fabrication.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace lexivane {
+
+class TCaseACocher;
+class TMemo;
+
+class TFFabrique final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int LargeurClient = 456;
+    static constexpr int HauteurClient = 428;
+
+    // `mots`: the list to start from, code page 1252, one word a line.
+    explicit TFFabrique(const std::vector<std::string>& mots, QWidget* proprietaire = nullptr);
+    ~TFFabrique() override;
+
+    // The grid made, once the form has been accepted.
+    const std::optional<GrilleFaite>& Faite() const { return faite_; }
+    // The long name typed, code page 1252.
+    std::string NomLong() const;
+    // True while the maker works.
+    bool EnCours() const { return travail_.joinable(); }
+
+    // Starts the maker with what the form holds; a form that cannot be sent
+    // (no name, a seed out of range) says so and starts nothing.
+    void FabriquerClick();
+    // While the maker works, stops it and keeps the form open; else closes it.
+    void AnnulerClick();
+    // Closing stops the maker first.
+    void reject() override;
+
+    QLabel* LabelNom;
+    QLineEdit* Nom;
+    QLabel* LabelEnigme;
+    QLineEdit* Enigme;
+    TCaseACocher* Automatique;
+    QLabel* LabelLignes;
+    QSpinBox* Lignes;
+    QLabel* LabelColonnes;
+    QSpinBox* Colonnes;
+    QLabel* LabelNiveau;
+    QRadioButton* Niveaux[3];
+    TCaseACocher* Choisir;
+    QLabel* LabelGraine;
+    QLineEdit* Graine;
+    QLabel* LabelMots;
+    TMemo* Mots;
+    QLabel* Message;
+    QPushButton* Fabriquer;
+    QPushButton* Annuler;
+
+signals:
+    // The maker has ended: made, refused or stopped.
+    void Termine();
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    // Nothing when the form cannot be sent; the message says why.
+    std::optional<DemandeFabrique> Demande();
+    void Avance(const Avancement& avancement);
+    void Fin(ResultatFabrique resultat);
+    void Activer(bool actifs);
+    void Arreter();
+
+    std::thread travail_;
+    std::atomic<bool> arret_{false};
+    std::optional<GrilleFaite> faite_;
+};
+
+} // namespace lexivane

@@ -1,0 +1,219 @@
+// The maker's form: its controls and the list it starts from, the automatic
+// size that frees the maker from rows and columns, a grid made in its thread
+// and handed back, a refusal that keeps the form open with the maker's own
+// message, and a making stopped half-way.
+#include "ZoneClient.h"
+#include "fabrique/DemandeUsuelle.h"
+#include "fabrique/Verification.h"
+#include "forms/Fabrique.h"
+#include "platform/controles/CaseACocher.h"
+#include "platform/controles/Memo.h"
+#include "platform/core/Cp1252.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lexivane {
+namespace {
+
+const std::vector<std::string> Zoo = {"CHAT", "CHIEN", "LAPIN", "OURS", "LION",
+                                      "TIGRE", "ZEBRE", "LOUP", "RENARD", "CHEVAL"};
+
+// Long enough to make that no grid is found for a long while: words of rare
+// letters that barely cross, filling 19 by 19 but for the mystery word.
+std::vector<std::string> MotsSansIssue()
+{
+    std::vector<std::string> mots;
+    std::uint32_t x = 5;
+    const auto suivant = [&x] { return (x = x * 1103515245u + 12345u) >> 16; };
+    const std::string lettres = "QXZWKJY";
+    for (int i = 0; i < 40; ++i) {
+        std::string mot;
+        for (int n = 0, longueur = 8 + int(suivant() % 3); n < longueur; ++n)
+            mot += lettres[suivant() % lettres.size()];
+        mots.push_back(mot);
+    }
+    return mots;
+}
+
+// Waits for the maker to end; its thread may take a while on a loaded machine.
+bool AttendreFin(TFFabrique& forme, int millisecondes = 120000)
+{
+    return QTest::qWaitFor([&] { return !forme.EnCours(); }, millisecondes);
+}
+
+TEST(Fabrique, LesControlesPartentDeLaListe)
+{
+    TFFabrique forme({"CHAT", "CHIEN"});
+    EXPECT_EQ(forme.windowTitle(), QStringLiteral("Fabriquer une grille"));
+    EXPECT_EQ(forme.Mots->Texte(), "CHAT\r\nCHIEN");
+    EXPECT_TRUE(forme.Nom->text().isEmpty());
+    EXPECT_TRUE(forme.Automatique->isChecked());
+    EXPECT_TRUE(forme.Niveaux[2]->isChecked());
+    EXPECT_FALSE(forme.Choisir->isChecked());
+    EXPECT_TRUE(forme.Graine->text().isEmpty());
+    EXPECT_TRUE(forme.Fabriquer->isDefault());
+    EXPECT_EQ(forme.Niveaux[0]->text(), QStringLiteral("&1 : horizontalement et verticalement, à l'endroit"));
+    EXPECT_EQ(forme.Niveaux[2]->text(), QStringLiteral("&3 : dans tous les sens"));
+    EXPECT_EQ(forme.LabelNom->buddy(), forme.Nom);
+    EXPECT_EQ(forme.Graine->accessibleName(), QStringLiteral("Graine"));
+    // Every control inside the client area, below the title bar.
+    const QRect client = test::ZoneClient(forme);
+    for (QWidget* controle : std::initializer_list<QWidget*>{forme.Nom, forme.Enigme, forme.Automatique, forme.Lignes,
+                                                            forme.Colonnes, forme.Niveaux[2], forme.Choisir,
+                                                            forme.Graine, forme.Mots->parentWidget(), forme.Message,
+                                                            forme.Fabriquer, forme.Annuler})
+        EXPECT_TRUE(client.contains(controle->geometry())) << controle->metaObject()->className();
+}
+
+TEST(Fabrique, LaTailleAutomatiqueLibereLignesEtColonnes)
+{
+    TFFabrique forme(Zoo);
+    forme.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forme));
+    EXPECT_FALSE(forme.Lignes->isEnabled());
+    EXPECT_FALSE(forme.Colonnes->isEnabled());
+    QTest::mouseClick(forme.Automatique, Qt::LeftButton, {}, QPoint(6, forme.Automatique->height() / 2));
+    EXPECT_FALSE(forme.Automatique->isChecked());
+    EXPECT_TRUE(forme.Lignes->isEnabled());
+    EXPECT_TRUE(forme.Colonnes->isEnabled());
+    EXPECT_EQ(forme.Lignes->maximum(), 50);
+    forme.Automatique->setChecked(true);
+    EXPECT_FALSE(forme.Lignes->isEnabled());
+}
+
+TEST(Fabrique, UneGrilleFaiteEstRendueEtProuvee)
+{
+    TFFabrique forme({"CHAT", "CHIEN", "lapin", "", "OURS", "LION", "TIGRE", "ZEBRE", "LOUP", "RENARD", "CHEVAL"});
+    forme.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forme));
+    QTest::keyClicks(forme.Nom, QStringLiteral("Les animaux du zoo"));
+    QTest::keyClicks(forme.Enigme, QStringLiteral("zoo"));
+    QTest::keyClicks(forme.Graine, QStringLiteral("3"));
+    QSignalSpy termine(&forme, &TFFabrique::Termine);
+    QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
+    ASSERT_TRUE(AttendreFin(forme));
+    EXPECT_EQ(termine.count(), 1);
+    EXPECT_EQ(forme.result(), QDialog::Accepted);
+    ASSERT_TRUE(forme.Faite());
+    const GrilleFaite& faite = *forme.Faite();
+    EXPECT_EQ(forme.NomLong(), "Les animaux du zoo");
+    EXPECT_EQ(faite.Enigme, "ZOO");
+    EXPECT_EQ(faite.Graine, 3u);
+    EXPECT_TRUE(faite.TailleChoisie);
+    EXPECT_EQ(faite.Mots.size(), 10u);
+    EXPECT_TRUE(VerifierGrille(faite.Cases, faite.Mots, faite.Enigme).Defauts.empty());
+
+    // The command line's request, from the same choices, makes the same grid.
+    DemandeFabrique demande = DemandeUsuelle(3u);
+    demande.Enigme = "zoo";
+    demande.Mots = {"CHAT", "CHIEN", "lapin", "", "OURS", "LION", "TIGRE", "ZEBRE", "LOUP", "RENARD", "CHEVAL"};
+    const ResultatFabrique attendu = Fabriquer(demande);
+    ASSERT_TRUE(attendu.Grille);
+    EXPECT_EQ(attendu.Grille->Cases, faite.Cases);
+}
+
+TEST(Fabrique, UnRefusLaisseLaFormeOuverteAvecLeMessageDuFabricant)
+{
+    TFFabrique forme(Zoo);
+    forme.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forme));
+    // No name: nothing starts.
+    QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
+    EXPECT_FALSE(forme.EnCours());
+    EXPECT_EQ(forme.Message->text(),
+              QStringLiteral("Donnez un nom à la grille : c'est sous ce nom que la librairie la range."));
+
+    forme.Nom->setText(QStringLiteral("Trop petite"));
+    forme.Enigme->setText(QStringLiteral("ZOO"));
+    forme.Automatique->setChecked(false);
+    forme.Lignes->setValue(5);
+    forme.Colonnes->setValue(5);
+    forme.Niveaux[0]->setChecked(true);
+    QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
+    ASSERT_TRUE(AttendreFin(forme));
+    QCoreApplication::processEvents();
+
+    DemandeFabrique demande = DemandeUsuelle(1u);
+    demande.Colonnes = demande.Lignes = 5;
+    demande.Niveau = 1;
+    demande.Enigme = "ZOO";
+    demande.Mots = Zoo;
+    const ResultatFabrique attendu = Fabriquer(demande);
+    ASSERT_FALSE(attendu.Echec.empty());
+    EXPECT_EQ(forme.Message->text(), DepuisCp1252(attendu.Echec));
+    EXPECT_TRUE(forme.isVisible());
+    EXPECT_FALSE(forme.Faite());
+    EXPECT_TRUE(forme.Fabriquer->isEnabled());
+    EXPECT_TRUE(forme.Lignes->isEnabled());
+
+    // A seed beyond 32 bits is refused by the form itself.
+    forme.Graine->setText(QStringLiteral("4294967296"));
+    QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
+    EXPECT_FALSE(forme.EnCours());
+    EXPECT_EQ(forme.Message->text(), QStringLiteral("La graine est un nombre entier de 0 à 4294967295."));
+}
+
+TEST(Fabrique, AnnulerArreteLaFabricationSansFermer)
+{
+    TFFabrique forme(MotsSansIssue());
+    forme.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forme));
+    forme.Nom->setText(QStringLiteral("Sans issue"));
+    forme.Enigme->setText(QStringLiteral("AB"));
+    forme.Automatique->setChecked(false);
+    forme.Lignes->setValue(19);
+    forme.Colonnes->setValue(19);
+    forme.Graine->setText(QStringLiteral("1"));
+    QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
+    ASSERT_TRUE(forme.EnCours());
+    // The window stays alive while the maker works: its progress line moves.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forme.Message->text().startsWith(QStringLiteral("Essai de 19 colonnes sur 19 lignes")); }, 30000))
+        << forme.Message->text().toStdString();
+    EXPECT_FALSE(forme.Fabriquer->isEnabled());
+    EXPECT_FALSE(forme.Nom->isEnabled());
+    EXPECT_TRUE(forme.Annuler->isEnabled());
+
+    QTest::mouseClick(forme.Annuler, Qt::LeftButton);
+    ASSERT_TRUE(AttendreFin(forme, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(forme.isVisible());
+    EXPECT_FALSE(forme.Faite());
+    EXPECT_EQ(forme.Message->text(), QStringLiteral("Fabrication arrêtée : aucune grille n'a été faite."));
+    EXPECT_TRUE(forme.Fabriquer->isEnabled());
+
+    // Annuler with nothing running closes the form.
+    QTest::mouseClick(forme.Annuler, Qt::LeftButton);
+    EXPECT_EQ(forme.result(), QDialog::Rejected);
+    EXPECT_FALSE(forme.isVisible());
+}
+
+TEST(Fabrique, FermerPendantLaFabricationLArrete)
+{
+    auto forme = std::make_unique<TFFabrique>(MotsSansIssue());
+    forme->show();
+    forme->Nom->setText(QStringLiteral("Sans issue"));
+    forme->Enigme->setText(QStringLiteral("AB"));
+    forme->Automatique->setChecked(false);
+    forme->Lignes->setValue(19);
+    forme->Colonnes->setValue(19);
+    QTest::mouseClick(forme->Fabriquer, Qt::LeftButton);
+    ASSERT_TRUE(forme->EnCours());
+    QTest::keyClick(forme->Nom, Qt::Key_Escape);
+    EXPECT_FALSE(forme->EnCours());
+    EXPECT_EQ(forme->result(), QDialog::Rejected);
+    // What the maker's thread still had on its way to the form is dropped with it.
+    forme.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+} // namespace lexivane
