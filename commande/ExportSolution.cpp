@@ -1,6 +1,6 @@
 #include "commande/ExportSolution.h"
 
-#include "commande/SortieFichier.h"
+#include "platform/core/SortieFichier.h"
 #include "engine/Modele.h"
 #include "engine/Traitement.h"
 #include "output/Dessin.h"
@@ -20,10 +20,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
 
 namespace lexivane {
 
@@ -58,13 +54,6 @@ QString Chemin(const std::string& cheminUtf8)
     return QString::fromUtf8(cheminUtf8.data(), qsizetype(cheminUtf8.size()));
 }
 
-std::string NonEcrit(const QString& chemin, const std::string& raison)
-{
-    return QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
-        .arg(chemin, QString::fromStdString(raison))
-        .toStdString();
-}
-
 // A larger picture would take more than 256 MB to build and as much again to
 // encode: it is refused rather than made. QPainter draws no further than
 // 32767 pixels on a side.
@@ -75,21 +64,6 @@ bool ImageTropGrande(const QSize& taille)
 {
     return taille.width() > CoteMaxImage || taille.height() > CoteMaxImage
         || qint64(taille.width()) * taille.height() > PixelsMaxImage;
-}
-
-// Qt does not say why the sheet could not be written whole: the file size
-// limit (ulimit -f) or a full disk are told apart from the draft itself.
-std::string RaisonIncomplete(int fd)
-{
-    struct stat etat {};
-    rlimit limite {};
-    if (::fstat(fd, &etat) == 0 && ::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
-        && rlim_t(etat.st_size) >= limite.rlim_cur)
-        return RaisonEchec(EFBIG, {});
-    struct statvfs disque {};
-    if (::fstatvfs(fd, &disque) == 0 && disque.f_bavail == 0)
-        return RaisonEchec(ENOSPC, {});
-    return "la feuille est incomplète, le disque est sans doute plein";
 }
 
 // The file the output replaces, with any reason it cannot be written.

@@ -1,5 +1,7 @@
 #include "platform/services/Imprimante.h"
 
+#include "platform/core/FichierOctets.h"
+#include "platform/core/SortieFichier.h"
 #include "platform/fenetres/CentrerSurEcran.h"
 #include "platform/fenetres/Fenetre.h"
 #include "platform/services/ChoixImpression.h"
@@ -16,6 +18,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace lexivane {
@@ -188,6 +191,8 @@ void Imprimante::CommencerDocument()
             fichierAutomatique_ = FichierPdfParDefaut();
             printer_->setOutputFileName(fichierAutomatique_);
         }
+        if (FichierAAnnoncer())
+            CommencerBrouillon();
     } else {
         VerifierFile(printer_->printerName());
         temporaire_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("lexivane96-XXXXXX.pdf")));
@@ -196,11 +201,7 @@ void Imprimante::CommencerDocument()
             throw ErreurImprimante(Message("L'impression n'a pas pu commencer.", *printer_));
         }
         temporaire_->close();
-        feuille_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        feuille_->setOutputFormat(QPrinter::PdfFormat);
-        feuille_->setPageLayout(MiseEnPage());
-        feuille_->setDocName(printer_->docName());
-        feuille_->setOutputFileName(temporaire_->fileName());
+        NouvelleFeuille(temporaire_->fileName());
     }
     QPrinter& support = Support();
     support.setResolution(resolution_);
@@ -211,6 +212,49 @@ void Imprimante::CommencerDocument()
     }
     canevas_ = std::make_unique<Canevas>(*peintre_, SupportPolice::Papier, resolution_, true);
     canevas_->EpaisseurCrayon(epaisseurCrayon_);
+}
+
+void Imprimante::NouvelleFeuille(const QString& fichier)
+{
+    feuille_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    feuille_->setOutputFormat(QPrinter::PdfFormat);
+    feuille_->setPageLayout(MiseEnPage());
+    feuille_->setDocName(printer_->docName());
+    feuille_->setOutputFileName(fichier);
+}
+
+void Imprimante::CommencerBrouillon()
+{
+    const QString fichier = printer_->outputFileName();
+    const std::filesystem::path chemin = CibleEcriture(std::filesystem::path(fichier.toStdString()));
+    if (const std::string raison = SortieRefusee(chemin); !raison.empty())
+        throw ErreurImprimante(NonEcrit(fichier, raison));
+    brouillon_ = std::make_unique<RemplacementFichier>(chemin);
+    descripteurBrouillon_ = brouillon_->Ouvrir();
+    if (descripteurBrouillon_ < 0) {
+        const int numero = errno;
+        brouillon_.reset();
+        throw ErreurImprimante(NonEcrit(fichier, RaisonEchec(numero, chemin)));
+    }
+    // The descriptor's own name reaches the draft that was made and locked,
+    // whatever stands at its name meanwhile.
+    NouvelleFeuille(QStringLiteral("/proc/self/fd/%1").arg(descripteurBrouillon_));
+}
+
+void Imprimante::ValiderBrouillon()
+{
+    const QString fichier = printer_->outputFileName();
+    const QString nomBrouillon = feuille_->outputFileName();
+    // Qt has closed its own descriptor of the draft once its painter ended.
+    feuille_.reset();
+    std::string erreur;
+    if (!PdfComplet(nomBrouillon.toStdString()))
+        erreur = NonEcrit(fichier, RaisonIncomplete(descripteurBrouillon_));
+    else if (!brouillon_->Valider())
+        erreur = NonEcrit(fichier, RaisonEchec(errno, brouillon_->Fichier()));
+    Fermer();
+    if (!erreur.empty())
+        throw ErreurImprimante(erreur);
 }
 
 void Imprimante::NouvellePage()
@@ -229,6 +273,10 @@ void Imprimante::TerminerDocument()
     if (!termine) {
         Fermer();
         throw ErreurImprimante(Message("L'impression n'a pas pu se terminer.", *printer_));
+    }
+    if (brouillon_) {
+        ValiderBrouillon();
+        return;
     }
     if (feuille_) {
         const QString fichier = temporaire_->fileName();
@@ -264,6 +312,8 @@ void Imprimante::Fermer() noexcept
     peintre_.reset();
     feuille_.reset();
     temporaire_.reset();
+    brouillon_.reset();
+    descripteurBrouillon_ = -1;
 }
 
 int Imprimante::LargeurPage() const

@@ -4,8 +4,12 @@
 // paper of the queue it goes to and written as a PDF page: to the user's
 // file, or handed to a spooler queue, which maps it onto the printer's own
 // resolution, with the destination's options and the setup dialog's choices
-// laid over them. The printer chosen in the setup dialog is the one the
-// program prints on for the rest of the session; with no printer on the
+// laid over them. A file the window prints to is written in a draft beside
+// it, checked whole and renamed over it only at the end, so a killed program
+// or a full disk leaves the user's earlier sheet as it was; a file the caller
+// of the constructor named is the caller's own (the command line's export
+// makes its draft itself). The printer chosen in the setup dialog is the one
+// the program prints on for the rest of the session; with no printer on the
 // system the sheet goes to a PDF file.
 #include "platform/dessin/Canevas.h"
 #include "platform/services/ErreurImprimante.h"
@@ -22,6 +26,8 @@ class QTemporaryFile;
 class QWidget;
 
 namespace lexivane {
+
+class RemplacementFichier;
 
 class Imprimante {
 public:
@@ -67,7 +73,9 @@ public:
     int Resolution() const { return resolution_; }
 
     // These throw ErreurImprimante when the printer refuses: a queue that
-    // is missing or stopped at the start, a job refused at the end.
+    // is missing or stopped at the start, a job refused at the end; or when
+    // the file cannot be written (its draft refused, the sheet incomplete):
+    // the file is then as it was, and no draft is left.
     void CommencerDocument();
     void NouvellePage();
     void TerminerDocument();
@@ -90,11 +98,17 @@ private:
     const QPageLayout& MiseEnPage() const;
     QPrinter& Support();
     void Fermer() noexcept;
+    void NouvelleFeuille(const QString& fichier);
+    void CommencerBrouillon();
+    void ValiderBrouillon();
 
     std::unique_ptr<QPrinter> printer_;
-    // For a queue: the PDF page painted, in a temporary file until sent.
+    // For a queue: the PDF page painted, in a temporary file until sent;
+    // for a file the window prints to: the page painted in its draft.
     std::unique_ptr<QPrinter> feuille_;
     std::unique_ptr<QTemporaryFile> temporaire_;
+    std::unique_ptr<RemplacementFichier> brouillon_;
+    int descripteurBrouillon_ = -1;
     std::unique_ptr<QPainter> peintre_;
     std::unique_ptr<Canevas> canevas_;
     int resolution_;

@@ -2,9 +2,11 @@
 // checked as a reader sees it; and what the command leaves behind.
 #include "GrilleExemple.h"
 #include "support/EncrePdf.h"
+#include "support/PetitDisque.h"
 
 #include "output/Impression.h"
 #include "platform/core/BoiteMessage.h"
+#include "platform/core/SortieFichier.h"
 #include "platform/dessin/Canevas.h"
 #include "platform/services/Imprimante.h"
 
@@ -16,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace lexivane {
 namespace {
@@ -435,6 +440,96 @@ TEST_F(Impression, UnFichierChoisiEstAnnonceEtNEstRemplaceQuApresAccord)
     ASSERT_EQ(repondeur.Textes.size(), 5u);
     EXPECT_TRUE(repondeur.Textes[4].contains(choisi));
 }
+
+std::string LireTout(const QString& fichier)
+{
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "(illisible)";
+}
+
+void EcrireTout(const QString& fichier, const QByteArray& contenu)
+{
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(contenu), contenu.size());
+}
+
+// The sheet is painted in a draft beside the file chosen in the setup
+// dialog: a sheet broken off leaves the earlier file as it was, a whole one
+// takes its place, and no draft stays either way.
+TEST_F(Impression, UnFichierChoisiNEstRemplaceQueParUneFeuilleEntiere)
+{
+    essai::Rechercher(essai::CasesExemple, Mots, recherche);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("feuilles")));
+    const QString feuilles = Fichier("feuilles");
+    const QString choisi = feuilles + QStringLiteral("/choisi.pdf");
+    EcrireTout(choisi, "%PDF-1.4 la feuille d'avant");
+    Imprimante imprimante(QString{});
+    imprimante.Printer().setOutputFileName(choisi);
+
+    // The band is asked for 220 pixels once the grid is drawn.
+    bande.LargeurFatale = 220;
+    repondeur.Reponses = {ReponseMessage::Oui};
+    EXPECT_THROW(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante), std::runtime_error);
+    EXPECT_EQ(LireTout(choisi), "%PDF-1.4 la feuille d'avant");
+    EXPECT_EQ(test::NomsDans(feuilles.toStdString()), std::vector<std::string>{"choisi.pdf"});
+
+    bande.LargeurFatale = -1;
+    repondeur.Reponses = {ReponseMessage::Oui};
+    EXPECT_EQ(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante), choisi);
+    EXPECT_TRUE(PdfComplet(choisi.toStdString()));
+    EXPECT_EQ(NombrePages(choisi), 1);
+    EXPECT_EQ(test::NomsDans(feuilles.toStdString()), std::vector<std::string>{"choisi.pdf"});
+}
+
+struct CasDisque {
+    const char* nom;
+    std::size_t pagesLibres;  // left on the disk before the second sheet
+    rlim_t tailleMax;         // the file size limit then
+    const char* raison;
+};
+
+class FeuilleSurDisqueQuiRefuse : public Impression, public ::testing::WithParamInterface<CasDisque> {};
+
+TEST_P(FeuilleSurDisqueQuiRefuse, LaFeuilleDAvantResteOctetPourOctet)
+{
+    essai::Rechercher(essai::CasesExemple, Mots, recherche);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("disque")));
+    const std::filesystem::path disque = Fichier("disque").toStdString();
+    const QString choisi = Fichier("disque/choisi.pdf");
+    const bool monte = test::DansUnPetitDisque(disque, 64 * test::TaillePage, [&] {
+        Imprimante imprimante(QString{});
+        imprimante.Printer().setOutputFileName(choisi);
+        ASSERT_EQ(ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante), choisi);
+        const std::string avant = LireTout(choisi);
+        ASSERT_TRUE(PdfComplet(choisi.toStdString()));
+        test::Remplir(disque, GetParam().pagesLibres);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{GetParam().tailleMax, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+
+        repondeur.Reponses = {ReponseMessage::Oui};
+        std::string message = "(aucune erreur)";
+        try {
+            ImprimerGrille(Source(), LeModele(), LesMetriques(), bande, imprimante);
+        } catch (const ErreurImprimante& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
+                               .arg(choisi, QString::fromUtf8(GetParam().raison))
+                               .toStdString());
+        EXPECT_EQ(LireTout(choisi), avant);
+        EXPECT_EQ(test::NomsDans(disque), (std::vector<std::string>{"choisi.pdf", "remplissage"}));
+    });
+    if (!monte)
+        GTEST_SKIP() << "aucun tmpfs ne peut être monté ici (ni root, ni espace de noms utilisateur)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, FeuilleSurDisqueQuiRefuse, ::testing::Values(
+    CasDisque{"DisquePlein", 0, RLIM_INFINITY, "plus de place sur le disque"},
+    CasDisque{"DisquePleinEnCoursDeFeuille", 2, RLIM_INFINITY, "plus de place sur le disque"},
+    CasDisque{"FichierTropGrand", 1 << 20, 4096, "fichier trop grand pour ce disque"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // The print command's mark on the window's model: the whole list is kept
 // only when it was printed in place of an empty search list.

@@ -1,4 +1,4 @@
-#include "commande/SortieFichier.h"
+#include "platform/core/SortieFichier.h"
 
 #include "platform/core/FichierOctets.h"
 
@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace lexivane {
@@ -90,6 +92,26 @@ bool PdfComplet(const std::filesystem::path& fichier)
     }
     ::close(fd);
     return complet;
+}
+
+std::string RaisonIncomplete(int fd)
+{
+    struct stat etat {};
+    rlimit limite {};
+    if (::fstat(fd, &etat) == 0 && ::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
+        && rlim_t(etat.st_size) >= limite.rlim_cur)
+        return RaisonEchec(EFBIG, {});
+    struct statvfs disque {};
+    if (::fstatvfs(fd, &disque) == 0 && disque.f_bavail == 0)
+        return RaisonEchec(ENOSPC, {});
+    return "la feuille est incomplète, le disque est sans doute plein";
+}
+
+std::string NonEcrit(const QString& chemin, const std::string& raison)
+{
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
+        .arg(chemin, QString::fromStdString(raison))
+        .toStdString();
 }
 
 } // namespace lexivane
