@@ -1,6 +1,7 @@
 #include "forms/ControlesForme.h"
 
 #include "platform/controles/StyleClassique.h"
+#include "platform/dessin/Systeme.h"
 
 #include <QPushButton>
 
@@ -15,6 +16,15 @@ QPushButton* BoutonForme(QWidget* parent, const QString& texte, const QRect& bor
         bouton->setStyle(classique);
     bouton->setAutoDefault(false);
     return bouton;
+}
+
+void GriserInactif(QWidget* controle)
+{
+    QPalette palette = controle->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, CouleurSysteme(COLOR_GRAYTEXT));
+    palette.setColor(QPalette::Disabled, QPalette::Base, CouleurSysteme(COLOR_BTNFACE));
+    controle->setPalette(palette);
 }
 
 TPanneau* CadreForme(QWidget* parent, const QRect& interieur)

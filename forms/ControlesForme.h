@@ -18,6 +18,10 @@ inline const QColor ArgentForme(192, 192, 192);
 
 QPushButton* BoutonForme(QWidget* parent, const QString& texte, const QRect& bornes, const QFont& police);
 
+// A control, and what it holds, greyed while disabled, as the system greys
+// its own: grey text, and edit boxes on the button face.
+void GriserInactif(QWidget* controle);
+
 // A lowered panel around `interieur`, as the main window frames its editors.
 TPanneau* CadreForme(QWidget* parent, const QRect& interieur);
 

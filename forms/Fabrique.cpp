@@ -60,6 +60,11 @@ QString TexteAvancement(const Avancement& a)
         .arg(a.Tailles);
 }
 
+void Dire(TMemo* message, const QString& texte)
+{
+    message->DefinirTexte(VersCp1252(texte));
+}
+
 } // namespace
 
 TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietaire) : QDialog(proprietaire)
@@ -72,8 +77,10 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
     fond.setColor(QPalette::Window, ArgentForme);
     setPalette(fond);
     setAutoFillBackground(true);
+    GriserInactif(this);
     const auto etiquette = [&](const QRect& bornes, const QString& texte, QWidget* compagnon) {
         QLabel* label = Etiquette(this, bornes, texte, police, Qt::black);
+        GriserInactif(label);
         label->setBuddy(compagnon);
         compagnon->setAccessibleName(QString(texte).remove(QLatin1Char('&')).remove(QStringLiteral(" :")));
         return label;
@@ -115,9 +122,9 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
     Graine->setPlaceholderText(QStringLiteral("au hasard"));
     LabelGraine = etiquette(QRect(260, 156, 0, 0), QStringLiteral("&Graine :"), Graine);
 
-    auto* pMots = CadreForme(this, QRect(8, 200, 440, 132));
+    auto* pMots = CadreForme(this, QRect(8, 200, 440, 124));
     Mots = new TMemo(pMots);
-    Mots->setGeometry(2, 2, 440, 132);
+    Mots->setGeometry(2, 2, 440, 124);
     // As in the main window's lists, a letter typed is a capital.
     Mots->SurTouche = [](QChar& touche) {
         if (touche.unicode() >= 'a' && touche.unicode() <= 'z')
@@ -126,8 +133,20 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
     Mots->DefinirTexte(JoindreLignes(mots));
     LabelMots = etiquette(QRect(8, 182, 0, 0), QStringLiteral("Mo&ts à cacher, un par ligne :"), Mots);
 
-    Message = Etiquette(this, QRect(8, 340, 440, 44), QString(), police, Qt::black, true);
-    Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Four lines show; a refusal that names many words or sizes scrolls.
+    auto* pMessage = new TPanneau(this, QRect(8, 332, 440, 56), StyleBiseau::Aucun);
+    pMessage->Couleur(ArgentForme);
+    Message = new TMemo(pMessage);
+    Message->setGeometry(0, 0, 440, 56);
+    Message->setReadOnly(true);
+    Message->setFocusPolicy(Qt::NoFocus);
+    Message->setFrameShape(QFrame::NoFrame);
+    Message->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Message->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Message->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette surFond = Message->palette();
+    surFond.setColor(QPalette::Base, ArgentForme);
+    Message->setPalette(surFond);
 
     Fabriquer = BoutonForme(this, QStringLiteral("&Fabriquer"), QRect(288, 392, 75, 27), police);
     Fabriquer->setDefault(true);
@@ -153,7 +172,7 @@ std::string TFFabrique::NomLong() const
 std::optional<DemandeFabrique> TFFabrique::Demande()
 {
     if (NomLong().empty()) {
-        Message->setText(QStringLiteral("Donnez un nom à la grille : c'est sous ce nom que la librairie la range."));
+        Dire(Message, QStringLiteral("Donnez un nom à la grille : c'est sous ce nom que la librairie la range."));
         Nom->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
@@ -163,7 +182,7 @@ std::optional<DemandeFabrique> TFFabrique::Demande()
         std::uint32_t valeur = 0;
         const auto [fin, ec] = std::from_chars(texteGraine.data(), texteGraine.data() + texteGraine.size(), valeur);
         if (ec != std::errc() || fin != texteGraine.data() + texteGraine.size()) {
-            Message->setText(QStringLiteral("La graine est un nombre entier de 0 à 4294967295."));
+            Dire(Message, QStringLiteral("La graine est un nombre entier de 0 à 4294967295."));
             Graine->setFocus(Qt::OtherFocusReason);
             return std::nullopt;
         }
@@ -191,7 +210,7 @@ void TFFabrique::FabriquerClick()
     std::optional<DemandeFabrique> demande = Demande();
     if (!demande)
         return;
-    Message->setText(QStringLiteral("Fabrication en cours..."));
+    Dire(Message, QStringLiteral("Fabrication en cours..."));
     Activer(false);
     arret_ = false;
     // The maker asks often: only a new size is worth a message to the form.
@@ -203,9 +222,8 @@ void TFFabrique::FabriquerClick()
         return !arret_.load();
     };
     travail_ = std::thread([this, demande = std::move(*demande)] {
-        ResultatFabrique resultat = lexivane::Fabriquer(demande);
-        QMetaObject::invokeMethod(
-            this, [this, resultat = std::move(resultat)]() mutable { Fin(std::move(resultat)); }, Qt::QueuedConnection);
+        resultat_ = lexivane::Fabriquer(demande);
+        QMetaObject::invokeMethod(this, &TFFabrique::Fin, Qt::QueuedConnection);
     });
 }
 
@@ -226,21 +244,23 @@ void TFFabrique::reject()
 void TFFabrique::Avance(const Avancement& avancement)
 {
     if (EnCours())
-        Message->setText(TexteAvancement(avancement));
+        Dire(Message, TexteAvancement(avancement));
 }
 
-void TFFabrique::Fin(ResultatFabrique resultat)
+void TFFabrique::Fin()
 {
-    if (travail_.joinable())
-        travail_.join();
+    // Closing the form joined the thread and dropped what it made.
+    if (!travail_.joinable())
+        return;
+    travail_.join();
     Activer(true);
-    if (resultat.Grille) {
-        faite_ = std::move(resultat.Grille);
-        Message->clear();
+    if (resultat_.Grille) {
+        faite_ = std::move(resultat_.Grille);
+        Message->DefinirTexte({});
         accept();
     } else {
-        Message->setText(resultat.Annule ? QStringLiteral("Fabrication arrêtée : aucune grille n'a été faite.")
-                                         : DepuisCp1252(resultat.Echec));
+        Message->DefinirTexte(resultat_.Annule ? VersCp1252(QStringLiteral("Fabrication arrêtée : aucune grille n'a été faite."))
+                                               : resultat_.Echec);
     }
     emit Termine();
 }

@@ -66,7 +66,7 @@ public:
     QLineEdit* Graine;
     QLabel* LabelMots;
     TMemo* Mots;
-    QLabel* Message;
+    TMemo* Message;
     QPushButton* Fabriquer;
     QPushButton* Annuler;
 
@@ -81,12 +81,14 @@ private:
     // Nothing when the form cannot be sent; the message says why.
     std::optional<DemandeFabrique> Demande();
     void Avance(const Avancement& avancement);
-    void Fin(ResultatFabrique resultat);
+    void Fin();
     void Activer(bool actifs);
     void Arreter();
 
     std::thread travail_;
     std::atomic<bool> arret_{false};
+    // Written by the maker's thread, read once it is joined.
+    ResultatFabrique resultat_;
     std::optional<GrilleFaite> faite_;
 };
 

@@ -31,7 +31,7 @@ protected:
             Cliquer(forme.Fabriquer);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !forme.EnCours(); }, 120000));
             QCoreApplication::processEvents();
-            message = forme.Message->text();
+            message = DepuisCp1252(forme.Message->Texte());
             return forme.result() == QDialog::Accepted;
         };
     }

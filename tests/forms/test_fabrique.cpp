@@ -69,7 +69,8 @@ TEST(Fabrique, LesControlesPartentDeLaListe)
     const QRect client = test::ZoneClient(forme);
     for (QWidget* controle : std::initializer_list<QWidget*>{forme.Nom, forme.Enigme, forme.Automatique, forme.Lignes,
                                                             forme.Colonnes, forme.Niveaux[2], forme.Choisir,
-                                                            forme.Graine, forme.Mots->parentWidget(), forme.Message,
+                                                            forme.Graine, forme.Mots->parentWidget(),
+                                                            forme.Message->parentWidget(),
                                                             forme.Fabriquer, forme.Annuler})
         EXPECT_TRUE(client.contains(controle->geometry())) << controle->metaObject()->className();
 }
@@ -129,7 +130,7 @@ TEST(Fabrique, UnRefusLaisseLaFormeOuverteAvecLeMessageDuFabricant)
     // No name: nothing starts.
     QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
     EXPECT_FALSE(forme.EnCours());
-    EXPECT_EQ(forme.Message->text(),
+    EXPECT_EQ(DepuisCp1252(forme.Message->Texte()),
               QStringLiteral("Donnez un nom à la grille : c'est sous ce nom que la librairie la range."));
 
     forme.Nom->setText(QStringLiteral("Trop petite"));
@@ -149,7 +150,7 @@ TEST(Fabrique, UnRefusLaisseLaFormeOuverteAvecLeMessageDuFabricant)
     demande.Mots = Zoo;
     const ResultatFabrique attendu = Fabriquer(demande);
     ASSERT_FALSE(attendu.Echec.empty());
-    EXPECT_EQ(forme.Message->text(), DepuisCp1252(attendu.Echec));
+    EXPECT_EQ(DepuisCp1252(forme.Message->Texte()), DepuisCp1252(attendu.Echec));
     EXPECT_TRUE(forme.isVisible());
     EXPECT_FALSE(forme.Faite());
     EXPECT_TRUE(forme.Fabriquer->isEnabled());
@@ -159,7 +160,7 @@ TEST(Fabrique, UnRefusLaisseLaFormeOuverteAvecLeMessageDuFabricant)
     forme.Graine->setText(QStringLiteral("4294967296"));
     QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
     EXPECT_FALSE(forme.EnCours());
-    EXPECT_EQ(forme.Message->text(), QStringLiteral("La graine est un nombre entier de 0 à 4294967295."));
+    EXPECT_EQ(DepuisCp1252(forme.Message->Texte()), QStringLiteral("La graine est un nombre entier de 0 à 4294967295."));
 }
 
 TEST(Fabrique, AnnulerArreteLaFabricationSansFermer)
@@ -176,8 +177,8 @@ TEST(Fabrique, AnnulerArreteLaFabricationSansFermer)
     QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
     ASSERT_TRUE(forme.EnCours());
     // The window stays alive while the maker works: its progress line moves.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forme.Message->text().startsWith(QStringLiteral("Essai de 19 colonnes sur 19 lignes")); }, 30000))
-        << forme.Message->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DepuisCp1252(forme.Message->Texte()).startsWith(QStringLiteral("Essai de 19 colonnes sur 19 lignes")); }, 30000))
+        << DepuisCp1252(forme.Message->Texte()).toStdString();
     EXPECT_FALSE(forme.Fabriquer->isEnabled());
     EXPECT_FALSE(forme.Nom->isEnabled());
     EXPECT_TRUE(forme.Annuler->isEnabled());
@@ -187,7 +188,7 @@ TEST(Fabrique, AnnulerArreteLaFabricationSansFermer)
     QCoreApplication::processEvents();
     EXPECT_TRUE(forme.isVisible());
     EXPECT_FALSE(forme.Faite());
-    EXPECT_EQ(forme.Message->text(), QStringLiteral("Fabrication arrêtée : aucune grille n'a été faite."));
+    EXPECT_EQ(DepuisCp1252(forme.Message->Texte()), QStringLiteral("Fabrication arrêtée : aucune grille n'a été faite."));
     EXPECT_TRUE(forme.Fabriquer->isEnabled());
 
     // Annuler with nothing running closes the form.
