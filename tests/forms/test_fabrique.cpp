@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -155,6 +156,17 @@ TEST(Fabrique, UnRefusLaisseLaFormeOuverteAvecLeMessageDuFabricant)
     EXPECT_FALSE(forme.Faite());
     EXPECT_TRUE(forme.Fabriquer->isEnabled());
     EXPECT_TRUE(forme.Lignes->isEnabled());
+
+    // A refusal naming many words scrolls rather than run over the buttons.
+    std::string doubles;
+    for (int i = 0; i < 40; ++i)
+        doubles += "QXZWKJYQXZ\r\n";
+    forme.Mots->DefinirTexte(doubles);
+    QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
+    ASSERT_TRUE(AttendreFin(forme));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return forme.Message->verticalScrollBar()->isVisible(); }, 5000))
+        << forme.Message->Texte();
+    EXPECT_LE(forme.Message->parentWidget()->geometry().bottom(), forme.Fabriquer->geometry().top());
 
     // A seed beyond 32 bits is refused by the form itself.
     forme.Graine->setText(QStringLiteral("4294967296"));
