@@ -54,10 +54,10 @@ QSpinBox* Cote(QWidget* parent, const QRect& bornes, const QFont& police)
 
 QString TexteAvancement(const Avancement& a)
 {
-    return QStringLiteral("Essai de %1 colonnes sur %2 lignes (taille %3 essayée)...")
+    return QStringLiteral("Essai de %1 colonnes sur %2 lignes (%3)...")
         .arg(a.Colonnes)
         .arg(a.Lignes)
-        .arg(a.Tailles);
+        .arg(a.Tailles == 1 ? QStringLiteral("1re taille essayée") : QStringLiteral("%1 tailles essayées").arg(a.Tailles));
 }
 
 void Dire(TMemo* message, const QString& texte)

@@ -89,9 +89,10 @@ TEST_F(Fabrique, FabriquerSauverPuisRetrouverDansLaListe)
     // A new grid empties the editors; the list of grids, last by its name,
     // brings the one made back.
     ASSERT_TRUE(AttendreClavier(TitrePrincipal));
+    const QImage remplie = CaptureStable();
     Touches(QStringLiteral("ctrl+n"));
-    Pause();
-    const QImage videe = CaptureStable();
+    QImage videe;
+    ASSERT_TRUE(Attendre([&] { return (videe = CaptureStable()) != remplie; })) << "les éditeurs restent pleins";
     // The list of grids opens over the band below it (the window stands
     // at the screen's corner); its last item is the grid made.
     const QPoint flecheListeGrilles(344, 69);
@@ -99,8 +100,9 @@ TEST_F(Fabrique, FabriquerSauverPuisRetrouverDansLaListe)
     const QImage avantListe = Capture().copy(sousLaListe);
     Cliquer(flecheListeGrilles);
     ASSERT_TRUE(Attendre([&] { return Capture().copy(sousLaListe) != avantListe; })) << "la liste ne s'ouvre pas";
+    const QImage ouverte = Capture();
     Touches(QStringLiteral("End"));
-    Pause();
+    ASSERT_TRUE(Attendre([&] { return Capture() != ouverte; })) << "la liste ne va pas à sa fin";
     Garder(Capture(), QStringLiteral("fabrique-liste"));
     Touches(QStringLiteral("Return"));
     ASSERT_TRUE(Attendre([&] { return CaptureStable() != videe; })) << "aucune grille chargée";
