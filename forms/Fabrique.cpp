@@ -9,6 +9,7 @@
 #include "platform/controles/Memo.h"
 #include "platform/controles/StyleClassique.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/DecodageTexte.h"
 #include "platform/dessin/PoliceEcran.h"
 #include "platform/fenetres/CentrerSurEcran.h"
 #include "platform/fenetres/Fenetre.h"
@@ -175,6 +176,18 @@ std::optional<DemandeFabrique> TFFabrique::Demande()
         Dire(Message, QStringLiteral("Donnez un nom à la grille : c'est sous ce nom que la librairie la range."));
         Nom->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
+    }
+    // As the command line refuses them: a character code page 1252 cannot
+    // hold would be stored as "?", and hidden in the grid as one.
+    const std::pair<QLineEdit*, const char*> champs[] = {{Nom, "Le nom de la grille contient"},
+                                                         {Enigme, "Le mot mystère contient"}};
+    for (const auto& [champ, ou] : champs) {
+        const TexteDecode decode = DecoderSaisie(champ->text().toStdString(), ou);
+        if (!decode.Erreur.empty()) {
+            Dire(Message, QString::fromStdString(decode.Erreur));
+            champ->setFocus(Qt::OtherFocusReason);
+            return std::nullopt;
+        }
     }
     std::optional<std::uint32_t> graine;
     const std::string texteGraine = Graine->text().toStdString();

@@ -178,10 +178,16 @@ TexteDecode DecoderTexte(std::string_view octets, const std::string& fichier)
 
 TexteDecode DecoderOption(std::string_view octets, const std::string& option)
 {
-    if (AUnCaractereMultiOctet(octets))
-        if (const auto caracteres = Utf8(octets))
-            return VersCp1252(*caracteres, [&](int) { return "L'option " + option + " contient"; });
-    return {std::string(octets), {}};
+    if (!AUnCaractereMultiOctet(octets))
+        return {std::string(octets), {}};
+    return DecoderSaisie(octets, "L'option " + option + " contient");
+}
+
+TexteDecode DecoderSaisie(std::string_view utf8, const std::string& ou)
+{
+    if (const auto caracteres = Utf8(utf8))
+        return VersCp1252(*caracteres, [&](int) { return ou; });
+    return {std::string(utf8), {}};
 }
 
 } // namespace lexivane

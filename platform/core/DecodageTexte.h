@@ -22,4 +22,8 @@ TexteDecode DecoderTexte(std::string_view octets, const std::string& fichier);
 // message names `option` ("--enigme") instead of a file and a line.
 TexteDecode DecoderOption(std::string_view octets, const std::string& option);
 
+// A value typed in a form (UTF-8, as Qt gives it); `ou` begins the message
+// ("Le mot mystère contient").
+TexteDecode DecoderSaisie(std::string_view utf8, const std::string& ou);
+
 } // namespace lexivane

@@ -168,6 +168,16 @@ TEST(Fabrique, UnRefusLaisseLaFormeOuverteAvecLeMessageDuFabricant)
         << forme.Message->Texte();
     EXPECT_LE(forme.Message->parentWidget()->geometry().bottom(), forme.Fabriquer->geometry().top());
 
+    // A character code page 1252 cannot hold is refused, as on the command
+    // line; the message's own box, in code page 1252, shows it as "?".
+    forme.Enigme->setText(QStringLiteral("ZOO\U0001F600"));
+    QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
+    EXPECT_FALSE(forme.EnCours());
+    EXPECT_EQ(DepuisCp1252(forme.Message->Texte()),
+              QStringLiteral("Le mot mystère contient le caractère « ? » (U+1F600) qu'une grille ne peut pas "
+                             "contenir : seuls les caractères de la page de code 1252 y ont place."));
+    forme.Enigme->setText(QStringLiteral("ZOO"));
+
     // A seed beyond 32 bits is refused by the form itself.
     forme.Graine->setText(QStringLiteral("4294967296"));
     QTest::mouseClick(forme.Fabriquer, Qt::LeftButton);
