@@ -32,7 +32,7 @@ std::filesystem::path DossierMaison()
     return {};
 }
 
-// The base directory specification ignores a relative value.
+// XDG base directories ignore a relative value.
 std::filesystem::path DossierXdg(const char* variable, const std::filesystem::path& defaut)
 {
     if (const char* valeur = std::getenv(variable); valeur != nullptr && *valeur == '/')

@@ -1,5 +1,5 @@
 // Where a user's own files go: the program folder when a file can be made
-// there, else the folders of the XDG base directory specification.
+// there, else the XDG base directories ($XDG_CONFIG_HOME, $XDG_DATA_HOME).
 #include "platform/core/DossierProgramme.h"
 #include "platform/core/DossiersPersonnels.h"
 
