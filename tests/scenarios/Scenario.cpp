@@ -68,6 +68,17 @@ bool CouleurProche(QRgb a, QRgb b, int ecart)
            std::abs(qBlue(a) - qBlue(b)) <= ecart;
 }
 
+int PixelsDeBande(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += CouleurProche(p, qRgb(0, 0, 255)) || CouleurProche(p, qRgb(255, 0, 0)) ? 1 : 0;
+        }
+    return n;
+}
+
 void Scenario::SetUp()
 {
     ASSERT_TRUE(dossier_.isValid());

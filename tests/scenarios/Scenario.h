@@ -120,5 +120,8 @@ private:
 };
 
 bool CouleurProche(QRgb a, QRgb b, int ecart = 8);
+// Pixels of the blue and red bands the solution window draws round the
+// words found on rows and columns.
+int PixelsDeBande(const QImage& image);
 
 } // namespace lexivane::scenario

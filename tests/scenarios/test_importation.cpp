@@ -11,17 +11,6 @@ namespace {
 
 const QString TitreImportation = QStringLiteral("Importer une image de grille");
 
-int PixelsDeBande(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            n += CouleurProche(p, qRgb(0, 0, 255)) || CouleurProche(p, qRgb(255, 0, 0)) ? 1 : 0;
-        }
-    return n;
-}
-
 class Importation : public Scenario {
 protected:
     void SetUp() override
