@@ -1,11 +1,35 @@
 #include "forms/ControlesForme.h"
 
+#include "frame/PoserCadre.h"
 #include "platform/controles/StyleClassique.h"
+#include "platform/dessin/PoliceEcran.h"
+#include "platform/fenetres/Fenetre.h"
 #include "platform/dessin/Systeme.h"
 
 #include <QPushButton>
 
 namespace lexivane {
+
+QFont HabillerForme(QWidget* forme, const QString& titre, QSize client)
+{
+    forme->setWindowTitle(titre);
+    forme->setFixedSize(client);
+    const QFont police = PoliceEcran("MS Sans Serif", 11);
+    forme->setFont(police);
+    QPalette fond = forme->palette();
+    fond.setColor(QPalette::Window, ArgentForme);
+    forme->setPalette(fond);
+    forme->setAutoFillBackground(true);
+    return police;
+}
+
+void EncadrerForme(QWidget* forme)
+{
+    const QSize client = forme->size();
+    PoserCadre(forme, {.BordInt = BvNone, .ForcerCouleur = clSilver, .TitreFonte = PoliceChicago(12, clBlack),
+                       .Boutons = biSystemMenu, .Motif = 0, .AutoriserRedim = false});
+    Fenetre::De(forme)->DefinirTailleClient(client);
+}
 
 QPushButton* BoutonForme(QWidget* parent, const QString& texte, const QRect& bornes, const QFont& police)
 {

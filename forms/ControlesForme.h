@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPushButton;
@@ -15,6 +16,14 @@ namespace lexivane {
 
 // The forms' grey.
 inline const QColor ArgentForme(192, 192, 192);
+
+// A form's dress before its controls: its title, its fixed client size, the
+// forms' font (returned, for the controls) and grey ground.
+QFont HabillerForme(QWidget* forme, const QString& titre, QSize client);
+
+// Once its controls exist: the program's frame for a form that moves but
+// does not resize, with a system menu, around the client size it was given.
+void EncadrerForme(QWidget* forme);
 
 QPushButton* BoutonForme(QWidget* parent, const QString& texte, const QRect& bornes, const QFont& police);
 

@@ -3,16 +3,13 @@
 #include "engine/Lignes.h"
 #include "fabrique/DemandeUsuelle.h"
 #include "forms/ControlesForme.h"
-#include "frame/PoserCadre.h"
 #include "platform/controles/CaseACocher.h"
 #include "platform/controles/Etiquette.h"
 #include "platform/controles/Memo.h"
 #include "platform/controles/StyleClassique.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DecodageTexte.h"
-#include "platform/dessin/PoliceEcran.h"
 #include "platform/fenetres/CentrerSurEcran.h"
-#include "platform/fenetres/Fenetre.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,14 +67,8 @@ void Dire(TMemo* message, const QString& texte)
 
 TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietaire) : QDialog(proprietaire)
 {
-    setWindowTitle(QStringLiteral("Fabriquer une grille"));
-    setFixedSize(LargeurClient, HauteurClient);
-    const QFont police = PoliceEcran("MS Sans Serif", 11);
-    setFont(police);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, ArgentForme);
-    setPalette(fond);
-    setAutoFillBackground(true);
+    const QFont police =
+        HabillerForme(this, QStringLiteral("Fabriquer une grille"), QSize(LargeurClient, HauteurClient));
     GriserInactif(this);
     const auto etiquette = [&](const QRect& bornes, const QString& texte, QWidget* compagnon) {
         QLabel* label = Etiquette(this, bornes, texte, police, Qt::black);
@@ -155,9 +146,7 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
     connect(Fabriquer, &QPushButton::clicked, this, &TFFabrique::FabriquerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFFabrique::AnnulerClick);
 
-    PoserCadre(this, {.BordInt = BvNone, .ForcerCouleur = clSilver, .TitreFonte = PoliceChicago(12, clBlack),
-                      .Boutons = biSystemMenu, .Motif = 0, .AutoriserRedim = false});
-    Fenetre::De(this)->DefinirTailleClient(QSize(LargeurClient, HauteurClient));
+    EncadrerForme(this);
 }
 
 TFFabrique::~TFFabrique()

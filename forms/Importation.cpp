@@ -4,13 +4,10 @@
 #include "forms/ApercuImage.h"
 #include "forms/ControlesForme.h"
 #include "forms/GrilleImportee.h"
-#include "frame/PoserCadre.h"
 #include "platform/controles/Etiquette.h"
 #include "platform/controles/Memo.h"
 #include "platform/controles/Panneau.h"
-#include "platform/dessin/PoliceEcran.h"
 #include "platform/fenetres/CentrerSurEcran.h"
-#include "platform/fenetres/Fenetre.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,14 +42,8 @@ QString TexteDouteuses(std::size_t nombre)
 TFImportation::TFImportation(const QImage& image, const GrilleLue& grille, QWidget* proprietaire)
     : QDialog(proprietaire)
 {
-    setWindowTitle(QStringLiteral("Importer une image de grille"));
-    setFixedSize(LargeurClient, HauteurClient);
-    const QFont police = PoliceEcran("MS Sans Serif", 11);
-    setFont(police);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, ArgentForme);
-    setPalette(fond);
-    setAutoFillBackground(true);
+    const QFont police =
+        HabillerForme(this, QStringLiteral("Importer une image de grille"), QSize(LargeurClient, HauteurClient));
 
     Consigne = Etiquette(this, QRect(8, 6, 744, 32),
                          QStringLiteral("Vérifiez les lettres lues (%1 lignes de %2 colonnes). Cliquez une case et "
@@ -101,9 +92,7 @@ TFImportation::TFImportation(const QImage& image, const GrilleLue& grille, QWidg
     else
         Lettres->Choisir(0, 0);
 
-    PoserCadre(this, {.BordInt = BvNone, .ForcerCouleur = clSilver, .TitreFonte = PoliceChicago(12, clBlack),
-                      .Boutons = biSystemMenu, .Motif = 0, .AutoriserRedim = false});
-    Fenetre::De(this)->DefinirTailleClient(QSize(LargeurClient, HauteurClient));
+    EncadrerForme(this);
 }
 
 const std::vector<std::string>& TFImportation::Rangees() const
