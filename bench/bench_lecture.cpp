@@ -67,30 +67,13 @@ void Lire(benchmark::State& state, const std::vector<PageConnue>& pages)
     state.counters["mots_justes_%"] = 100 * bilan.motsJustes / std::max(1.0, bilan.mots);
 }
 
-// Every combination of faces, rules and list places, a seed each.
-std::vector<PageConnue> PagesDessinees(essai::Prise prise, const std::vector<const char*>& faces)
+std::vector<PageConnue> PagesDessinees(essai::Prise prise, const std::vector<QString>& faces)
 {
     std::vector<PageConnue> pages;
-    unsigned graine = 100;
-    const essai::Traits traits[] = {essai::Traits::Cases, essai::Traits::Cadre, essai::Traits::Aucun};
-    for (const char* face : faces)
-        for (const essai::Traits t : traits)
-            for (const essai::PlaceListe liste : {essai::PlaceListe::ADroite, essai::PlaceListe::Dessous}) {
-                essai::ModelePage modele;
-                modele.police = QString::fromLatin1(face);
-                modele.gras = graine % 3 == 0;
-                modele.traits = t;
-                modele.liste = liste;
-                modele.lignes = 8 + int(graine % 13);
-                modele.colonnes = 8 + int((graine * 7) % 13);
-                modele.graine = ++graine;
-                const essai::PageGrille page = essai::DessinerPage(modele);
-                pages.push_back({essai::Prendre(page.image, prise, graine), {}, page.rangees, page.mots});
-            }
+    for (essai::PageDuBanc& page : essai::PagesDuBanc(prise, faces))
+        pages.push_back({std::move(page.image), {}, std::move(page.rangees), std::move(page.mots)});
     return pages;
 }
-
-const std::vector<const char*> FacesCourantes = {"DejaVu Sans", "Liberation Serif", "Nimbus Sans", "URW Gothic"};
 
 void LireFeuillesDuProgramme(benchmark::State& state)
 {
@@ -116,7 +99,7 @@ BENCHMARK(LireFeuillesDuProgramme)->Unit(benchmark::kMillisecond)->Iterations(10
 void LirePagesNettes(benchmark::State& state)
 {
     PreparerQt();
-    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Nette, FacesCourantes);
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Nette, essai::FacesCourantes());
     Lire(state, pages);
 }
 BENCHMARK(LirePagesNettes)->Unit(benchmark::kMillisecond)->Iterations(24);
@@ -124,7 +107,7 @@ BENCHMARK(LirePagesNettes)->Unit(benchmark::kMillisecond)->Iterations(24);
 void LireScans(benchmark::State& state)
 {
     PreparerQt();
-    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Scan, FacesCourantes);
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Scan, essai::FacesCourantes());
     Lire(state, pages);
 }
 BENCHMARK(LireScans)->Unit(benchmark::kMillisecond)->Iterations(24);
@@ -132,7 +115,7 @@ BENCHMARK(LireScans)->Unit(benchmark::kMillisecond)->Iterations(24);
 void LirePhotos(benchmark::State& state)
 {
     PreparerQt();
-    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Photo, FacesCourantes);
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Photo, essai::FacesCourantes());
     Lire(state, pages);
 }
 BENCHMARK(LirePhotos)->Unit(benchmark::kMillisecond)->Iterations(24);
@@ -140,18 +123,15 @@ BENCHMARK(LirePhotos)->Unit(benchmark::kMillisecond)->Iterations(24);
 void LirePhotosFloues(benchmark::State& state)
 {
     PreparerQt();
-    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::PhotoFloue, FacesCourantes);
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::PhotoFloue, essai::FacesCourantes());
     Lire(state, pages);
 }
 BENCHMARK(LirePhotosFloues)->Unit(benchmark::kMillisecond)->Iterations(24);
 
-// Faces installed with those of the models but not among them: condensed
-// and light cuts.
 void LireFacesSansModele(benchmark::State& state)
 {
     PreparerQt();
-    static const std::vector<PageConnue> pages = PagesDessinees(
-        essai::Prise::Scan, {"DejaVu Sans Condensed", "DejaVu Serif Condensed", "DejaVu Sans Light"});
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Scan, essai::FacesSansModele());
     Lire(state, pages);
 }
 BENCHMARK(LireFacesSansModele)->Unit(benchmark::kMillisecond)->Iterations(18);

@@ -203,4 +203,39 @@ QImage Prendre(const QImage& image, Prise prise, unsigned graine)
     return resultat.convertToFormat(QImage::Format_Grayscale8);
 }
 
+const std::vector<QString>& FacesCourantes()
+{
+    static const std::vector<QString> faces = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif"),
+                                               QStringLiteral("Nimbus Sans"), QStringLiteral("URW Gothic")};
+    return faces;
+}
+
+const std::vector<QString>& FacesSansModele()
+{
+    static const std::vector<QString> faces = {QStringLiteral("DejaVu Sans Condensed"),
+                                               QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("DejaVu Sans Light")};
+    return faces;
+}
+
+std::vector<PageDuBanc> PagesDuBanc(Prise prise, const std::vector<QString>& faces)
+{
+    std::vector<PageDuBanc> pages;
+    unsigned graine = 100;
+    for (const QString& face : faces)
+        for (const Traits t : {Traits::Cases, Traits::Cadre, Traits::Aucun})
+            for (const PlaceListe liste : {PlaceListe::ADroite, PlaceListe::Dessous}) {
+                ModelePage modele;
+                modele.police = face;
+                modele.gras = graine % 3 == 0;
+                modele.traits = t;
+                modele.liste = liste;
+                modele.lignes = 8 + int(graine % 13);
+                modele.colonnes = 8 + int((graine * 7) % 13);
+                modele.graine = ++graine;
+                PageGrille page = DessinerPage(modele);
+                pages.push_back({modele, Prendre(page.image, prise, graine), std::move(page.rangees), std::move(page.mots)});
+            }
+    return pages;
+}
+
 } // namespace lexivane::essai

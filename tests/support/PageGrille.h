@@ -41,4 +41,21 @@ PageGrille DessinerPage(const ModelePage& modele);
 // a smudge on small print.
 QImage Prendre(const QImage& page, Prise prise, unsigned graine);
 
+// A page of the reader's yardstick: how it was drawn, and the picture taken.
+struct PageDuBanc {
+    ModelePage modele;
+    QImage image;
+    std::vector<std::string> rangees;
+    std::vector<std::string> mots;
+};
+
+// The faces most printed puzzles use, each with a model in the reader.
+const std::vector<QString>& FacesCourantes();
+// Faces installed with those but without a model: condensed and light cuts.
+const std::vector<QString>& FacesSansModele();
+
+// Every combination of `faces`, rules and list places, a seed and a size
+// each, taken as `prise`: the same pages on every run.
+std::vector<PageDuBanc> PagesDuBanc(Prise prise, const std::vector<QString>& faces);
+
 } // namespace lexivane::essai
