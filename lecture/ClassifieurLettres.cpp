@@ -47,8 +47,14 @@ constexpr std::array<Compose, 11> Composes = {{{'\xC9', 'E', Aigu},
                                                {'\xDB', 'U', Circonflexe},
                                                {'\xD9', 'U', Grave}}};
 
-// The ink of one letter drawn large in one face, cut to its bounds.
-cv::Mat Dessiner(char lettre, const char* face, bool gras)
+struct Dessin {
+    cv::Mat encre;  // cut to its bounds
+    int haut = 0;   // the bounds' top on the drawing
+};
+
+// The ink of one letter drawn large in one face; every letter of a face on
+// the same baseline.
+Dessin Dessiner(char lettre, const char* face, bool gras)
 {
     QImage image(160, 160, QImage::Format_Grayscale8);
     image.fill(Qt::white);
@@ -65,7 +71,9 @@ cv::Mat Dessiner(char lettre, const char* face, bool gras)
     cv::Mat encre;
     cv::threshold(vue, encre, 128, 255, cv::THRESH_BINARY_INV);
     const cv::Rect bornes = cv::boundingRect(encre);
-    return bornes.empty() ? cv::Mat() : encre(bornes).clone();
+    if (bornes.empty())
+        return {};
+    return {encre(bornes).clone(), bornes.y};
 }
 
 cv::Mat Rogner(const cv::Mat& encre)
@@ -92,7 +100,7 @@ std::vector<double> Scores(const std::vector<cv::Mat>& modeles, const std::vecto
 
 } // namespace
 
-Parties Decouper(const cv::Mat& encre)
+Parties Decouper(const cv::Mat& encre, int tete)
 {
     // Eight-connected: the hairlines of a serif letter at a threshold keep
     // it whole; an accent that blur joins to its letter is parted below.
@@ -118,6 +126,21 @@ Parties Decouper(const cv::Mat& encre)
             haut = y + 1;
             break;
         }
+    }
+    // Held by a thick link (a bold face, blur), the accent is what stands
+    // above the body's known top: parted at the narrowest row near it.
+    const int jeu = std::max(2, (encre.rows - tete) / 10);
+    if (tete > jeu && haut < tete - jeu) {
+        int coupe = tete;
+        int plusEtroite = encre.cols + 1;
+        for (int y = std::max(haut + 1, tete - jeu); y <= std::min(encre.rows - 1, tete + jeu / 2); ++y) {
+            const int largeur = cv::countNonZero(corpsSeul.row(y));
+            if (largeur < plusEtroite) {
+                plusEtroite = largeur;
+                coupe = y;
+            }
+        }
+        haut = coupe;
     }
     cv::Mat corps = cv::Mat::zeros(encre.size(), CV_8U), accent = cv::Mat::zeros(encre.size(), CV_8U);
     for (int i = 1; i < n; ++i) {
@@ -153,13 +176,14 @@ ClassifieurLettres::ClassifieurLettres()
     for (const char* face : Faces)
         for (const bool gras : {false, true}) {
             for (int classe = 0; classe < int(Bases.size()); ++classe) {
-                const cv::Mat encre = Dessiner(Bases[size_t(classe)], face, gras);
-                if (!encre.empty())
-                    corps_.push_back({classe, Traits(Decouper(encre).corps, CoteCorps)});
+                const Dessin dessin = Dessiner(Bases[size_t(classe)], face, gras);
+                if (!dessin.encre.empty())
+                    corps_.push_back({classe, Traits(Decouper(dessin.encre).corps, CoteCorps)});
             }
             for (const Compose& compose : Composes) {
-                const cv::Mat encre = Dessiner(compose.lettre, face, gras);
-                const Parties parties = encre.empty() ? Parties{} : Decouper(encre);
+                const Dessin base = Dessiner(compose.base, face, gras);
+                const Dessin dessin = Dessiner(compose.lettre, face, gras);
+                const Parties parties = dessin.encre.empty() ? Parties{} : Decouper(dessin.encre, base.haut - dessin.haut);
                 if (!parties.accent.empty())
                     accents_.push_back({int(compose.accent), Traits(parties.accent, CoteAccent)});
             }
@@ -172,7 +196,7 @@ const ClassifieurLettres& ClassifieurLettres::Commun()
     return classifieur;
 }
 
-Choix ClassifieurLettres::Classer(const cv::Mat& encre) const
+Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete) const
 {
     const auto scores = [](const std::vector<Modele>& modeles, int nombre, const cv::Mat& traits) {
         std::vector<cv::Mat> m;
@@ -183,7 +207,7 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre) const
         }
         return Scores(m, c, nombre, traits);
     };
-    const Parties parties = Decouper(encre);
+    const Parties parties = Decouper(encre, tete);
     const std::vector<double> corps = scores(corps_, int(Bases.size()), Traits(parties.corps, CoteCorps));
     std::vector<double> accent(NombreAccents, -1);
     if (parties.accent.empty())

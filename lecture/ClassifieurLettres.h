@@ -29,15 +29,19 @@ struct Parties {
     cv::Mat corps;
     cv::Mat accent;
 };
-Parties Decouper(const cv::Mat& encre);
+// `tete`, when known, is the row of the ink where a capital's body starts,
+// from the letters around it: an accent joined to its letter (bold print,
+// blur) is what stands above it. 0 when not known.
+Parties Decouper(const cv::Mat& encre, int tete = 0);
 
 class ClassifieurLettres final {
 public:
     // The models are drawn on first use; needs a Qt Gui application.
     static const ClassifieurLettres& Commun();
 
-    // `encre`: 8-bit, the letter's ink non-zero, cut to its bounds.
-    Choix Classer(const cv::Mat& encre) const;
+    // `encre`: 8-bit, the letter's ink non-zero, cut to its bounds; `tete`
+    // as for Decouper.
+    Choix Classer(const cv::Mat& encre, int tete = 0) const;
 
 private:
     ClassifieurLettres();

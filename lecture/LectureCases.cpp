@@ -11,6 +11,41 @@ namespace lexivane {
 
 namespace {
 
+int Mediane(std::vector<int> valeurs)
+{
+    if (valeurs.empty())
+        return 0;
+    std::nth_element(valeurs.begin(), valeurs.begin() + std::ptrdiff_t(valeurs.size() / 2), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+// Where each cell's capital starts, from the row's letters: a grid's letters
+// share their baseline along a row and their height across the grid, and
+// most bear no accent, so the medians give the top of a letter's body.
+std::vector<int> TetesDesCorps(const std::vector<EncreLue>& encres, int lignes, int colonnes)
+{
+    std::vector<int> hauteurs;
+    for (const EncreLue& e : encres)
+        if (!e.encre.empty())
+            hauteurs.push_back(e.place.height);
+    const int hauteur = Mediane(hauteurs);
+    // Near neighbours only: a photograph straightened a little off leaves
+    // a row's baseline sloping.
+    constexpr int Voisins = 4;
+    std::vector<int> tetes(encres.size(), 0);
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) {
+            std::vector<int> bas;
+            for (int v = std::max(0, c - Voisins); v <= std::min(colonnes - 1, c + Voisins); ++v)
+                if (const EncreLue& e = encres[size_t(l * colonnes + v)]; !e.encre.empty())
+                    bas.push_back(e.place.y + e.place.height);
+            const EncreLue& e = encres[size_t(l * colonnes + c)];
+            if (!e.encre.empty())
+                tetes[size_t(l * colonnes + c)] = Mediane(bas) - hauteur - e.place.y;
+        }
+    return tetes;
+}
+
 constexpr int CoteCase = 48;
 constexpr int MargeCase = CoteCase / 6;
 // Below this the OCR engine is asked too.
@@ -18,7 +53,7 @@ constexpr float ConfianceDouteuse = 0.35f;
 
 } // namespace
 
-cv::Mat EncreCase(const cv::Mat& cellule, int marge)
+EncreLue EncreCase(const cv::Mat& cellule, int marge)
 {
     double sombre = 0, clair = 0;
     cv::minMaxLoc(cellule, &sombre, &clair);
@@ -77,8 +112,8 @@ cv::Mat EncreCase(const cv::Mat& cellule, int marge)
     const double encreMoyenne = cv::mean(lisse, garde)[0];
     cv::Mat stricte = (lisse < (seuil + encreMoyenne) / 2) & garde;
     if (cv::countNonZero(stricte(tout)) * 3 < cv::countNonZero(garde(tout)))
-        return garde(tout).clone();
-    return stricte(tout).clone();
+        return {garde(tout).clone(), tout};
+    return {stricte(tout).clone(), tout};
 }
 
 std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
@@ -91,22 +126,30 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     cv::warpPerspective(gris, droite, treillis.versPage * versReseau,
                         cv::Size(treillis.colonnes * CoteCase + 2 * MargeCase, treillis.lignes * CoteCase + 2 * MargeCase),
                         cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    const auto cellule = [](int l, int c) {
+        return cv::Rect(c * CoteCase, l * CoteCase, CoteCase + 2 * MargeCase, CoteCase + 2 * MargeCase);
+    };
+    std::vector<EncreLue> encres;
+    encres.reserve(size_t(treillis.lignes) * size_t(treillis.colonnes));
+    for (int l = 0; l < treillis.lignes; ++l)
+        for (int c = 0; c < treillis.colonnes; ++c)
+            encres.push_back(EncreCase(droite(cellule(l, c)), MargeCase));
+    const std::vector<int> tetes = TetesDesCorps(encres, treillis.lignes, treillis.colonnes);
+
     const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();
     std::unique_ptr<SecondAvis> avis;
     std::vector<Choix> choix;
-    choix.reserve(size_t(treillis.lignes) * size_t(treillis.colonnes));
-    for (int l = 0; l < treillis.lignes; ++l)
-        for (int c = 0; c < treillis.colonnes; ++c) {
-            const cv::Rect cellule(c * CoteCase, l * CoteCase, CoteCase + 2 * MargeCase, CoteCase + 2 * MargeCase);
-            const cv::Mat encre = EncreCase(droite(cellule), MargeCase);
-            Choix lu = encre.empty() ? Choix{} : classifieur.Classer(encre);
-            if (!encre.empty() && lu.confiance < ConfianceDouteuse) {
-                if (!avis)
-                    avis = std::make_unique<SecondAvis>();
-                lu = avis->Departager(droite(cellule), lu);
-            }
-            choix.push_back(lu);
+    choix.reserve(encres.size());
+    for (size_t k = 0; k < encres.size(); ++k) {
+        const cv::Mat& encre = encres[k].encre;
+        Choix lu = encre.empty() ? Choix{} : classifieur.Classer(encre, tetes[k]);
+        if (!encre.empty() && lu.confiance < ConfianceDouteuse) {
+            if (!avis)
+                avis = std::make_unique<SecondAvis>();
+            lu = avis->Departager(droite(cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes)), lu);
         }
+        choix.push_back(lu);
+    }
     return choix;
 }
 

@@ -13,9 +13,14 @@ namespace lexivane {
 // reads "?" with confidence 0.
 std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis);
 
+struct EncreLue {
+    cv::Mat encre;   // cut to its bounds; empty when the cell holds no letter
+    cv::Rect place;  // those bounds in the cell's pixels
+};
+
 // The ink of one cell: `cellule` is the cell in shades of grey with a margin
 // of `marge` pixels around it. The rules of a ruled grid and specks are left
-// out, an accent or a cedilla kept. Empty when the cell holds no letter.
-cv::Mat EncreCase(const cv::Mat& cellule, int marge);
+// out, an accent or a cedilla kept.
+EncreLue EncreCase(const cv::Mat& cellule, int marge);
 
 } // namespace lexivane

@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasPage{"DejaVuCasesScan", Modele("DejaVu Sans", true, Traits::Cases, PlaceListe::ADroite, 15, 15, 5), Prise::Scan},
         CasPage{"LiberationRienScan", Modele("Liberation Sans", false, Traits::Aucun, PlaceListe::Dessous, 18, 14, 6), Prise::Scan},
         CasPage{"NimbusCadreScan", Modele("Nimbus Roman", false, Traits::Cadre, PlaceListe::ADroite, 8, 8, 7), Prise::Scan},
+        // Bold capitals whose accents touch the letter once scanned.
+        CasPage{"GothicGrasCadreScan", Modele("URW Gothic", true, Traits::Cadre, PlaceListe::Dessous, 11, 16, 121), Prise::Scan},
+        CasPage{"GothicGrasRienScan", Modele("URW Gothic", true, Traits::Aucun, PlaceListe::Dessous, 14, 11, 124), Prise::Scan},
         CasPage{"DejaVuCasesPhoto", Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 12, 8), Prise::Photo},
         CasPage{"LiberationCadrePhoto", Modele("Liberation Sans", true, Traits::Cadre, PlaceListe::Dessous, 15, 15, 9), Prise::Photo},
         CasPage{"NimbusRienPhoto", Modele("Nimbus Sans", false, Traits::Aucun, PlaceListe::ADroite, 10, 10, 10), Prise::Photo}),
