@@ -17,6 +17,9 @@ namespace {
 
 constexpr int CoteCorps = 24;
 constexpr int CoteAccent = 12;
+// The frame of an accent's shades: 1.4 by 0.5 body heights.
+constexpr int LargeurAccent = 28;
+constexpr int HauteurAccent = 10;
 
 // The faces of Debian's fonts-dejavu-core, fonts-liberation and
 // fonts-urw-base35: the sans, serif, slab, geometric and typewriter shapes
@@ -48,8 +51,9 @@ constexpr std::array<Compose, 11> Composes = {{{'\xC9', 'E', Aigu},
                                                {'\xD9', 'U', Grave}}};
 
 struct Dessin {
-    cv::Mat encre;  // cut to its bounds
-    int haut = 0;   // the bounds' top on the drawing
+    cv::Mat encre;    // cut to its bounds
+    cv::Rect bornes;  // those bounds on the drawing
+    cv::Mat sombre;   // the whole drawing's darkness, from 0 (paper) to 1
 };
 
 // The ink of one letter drawn large in one face; every letter of a face on
@@ -73,13 +77,46 @@ Dessin Dessiner(char lettre, const char* face, bool gras)
     const cv::Rect bornes = cv::boundingRect(encre);
     if (bornes.empty())
         return {};
-    return {encre(bornes).clone(), bornes.y};
+    cv::Mat sombre;
+    vue.convertTo(sombre, CV_32F, -1.0 / 255, 1.0);
+    return {encre(bornes).clone(), bornes, sombre};
 }
 
 cv::Mat Rogner(const cv::Mat& encre)
 {
     const cv::Rect bornes = cv::boundingRect(encre);
     return bornes.empty() ? cv::Mat() : encre(bornes).clone();
+}
+
+// The shades above a body, where its accent stands, in a frame sized by the
+// body's height and centred over it: the accent's shape, breadth and place
+// over the letter kept, however small or faintly printed. `sombre` is the
+// darkness, `corps` the body's bounds in it.
+cv::Mat TraitsAccent(const cv::Mat& sombre, const cv::Rect& corps)
+{
+    const double hauteur = corps.height;
+    const double pas = 1.4 * hauteur / LargeurAccent;
+    const double gauche = corps.x + corps.width / 2.0 - LargeurAccent * pas / 2;
+    const double haut = corps.y - 0.03 * hauteur - HauteurAccent * pas;
+    cv::Mat source = sombre;
+    if (pas > 1.2)
+        cv::GaussianBlur(sombre, source, cv::Size(0, 0), pas / 2);
+    cv::Mat cadre;
+    cv::warpAffine(source, cadre, cv::Matx23d(pas, 0, gauche, 0, pas, haut), cv::Size(LargeurAccent, HauteurAccent),
+                   cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, 0);
+    cv::GaussianBlur(cadre, cadre, cv::Size(0, 0), 1.0);
+    cadre -= cv::mean(cadre)[0];
+    const double norme = cv::norm(cadre);
+    if (norme > 0)
+        cadre /= norme;
+    return cadre.reshape(1, 1).clone();
+}
+
+cv::Mat Ecart(const cv::Mat& traits, const cv::Mat& moyenne)
+{
+    cv::Mat ecart = traits - moyenne;
+    const double norme = cv::norm(ecart);
+    return norme > 0 ? cv::Mat(ecart / norme) : ecart;
 }
 
 // The best score of each class, and the classes from best to worst.
@@ -98,6 +135,22 @@ std::vector<double> Scores(const std::vector<cv::Mat>& modeles, const std::vecto
     return meilleurs;
 }
 
+// The cell's darkness from 0 (its paper) to 1 (its ink's mean shade).
+cv::Mat Sombre(const cv::Mat& gris, const cv::Mat& encre, cv::Point coin)
+{
+    const cv::Rect place(coin, encre.size());
+    const double noir = cv::mean(gris(place), encre)[0];
+    // Most of a cell is paper.
+    cv::Mat papier;
+    cv::sort(gris.clone().reshape(1, 1), papier, cv::SORT_EVERY_ROW | cv::SORT_ASCENDING);
+    const double blanc = papier.at<uchar>(0, papier.cols * 3 / 4);
+    cv::Mat sombre;
+    gris.convertTo(sombre, CV_32F, -1.0 / std::max(1.0, blanc - noir), blanc / std::max(1.0, blanc - noir));
+    cv::threshold(sombre, sombre, 1.0, 1.0, cv::THRESH_TRUNC);
+    cv::threshold(sombre, sombre, 0.0, 0.0, cv::THRESH_TOZERO);
+    return sombre;
+}
+
 } // namespace
 
 Parties Decouper(const cv::Mat& encre, int tete)
@@ -107,7 +160,7 @@ Parties Decouper(const cv::Mat& encre, int tete)
     cv::Mat etiquettes, stats, centres;
     const int n = cv::connectedComponentsWithStats(encre, etiquettes, stats, centres, 8, CV_32S);
     if (n < 2)
-        return {encre.clone(), {}};
+        return {encre.clone(), {}, cv::Rect(0, 0, encre.cols, encre.rows)};
     int principal = 1;
     for (int i = 2; i < n; ++i)
         if (stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(principal, cv::CC_STAT_AREA))
@@ -151,7 +204,7 @@ Parties Decouper(const cv::Mat& encre, int tete)
         } else
             (milieu < haut ? accent : corps).setTo(255, etiquettes == i);
     }
-    return {Rogner(corps), Rogner(accent)};
+    return {Rogner(corps), Rogner(accent), cv::boundingRect(corps)};
 }
 
 cv::Mat Traits(const cv::Mat& encre, int cote)
@@ -183,11 +236,22 @@ ClassifieurLettres::ClassifieurLettres()
             for (const Compose& compose : Composes) {
                 const Dessin base = Dessiner(compose.base, face, gras);
                 const Dessin dessin = Dessiner(compose.lettre, face, gras);
-                const Parties parties = dessin.encre.empty() ? Parties{} : Decouper(dessin.encre, base.haut - dessin.haut);
+                if (base.encre.empty() || dessin.encre.empty())
+                    continue;
+                const Parties parties = Decouper(dessin.encre, base.bornes.y - dessin.bornes.y);
                 if (!parties.accent.empty())
                     accents_.push_back({int(compose.accent), Traits(parties.accent, CoteAccent)});
+                // Same advance and baseline: the plain letter's bounds are the body's.
+                teintesAccents_.push_back({int(compose.accent), TraitsAccent(dessin.sombre, base.bornes)});
             }
         }
+    // Every accent is a blob over its letter: what tells them apart is how
+    // each differs from the common one.
+    moyenneAccents_ = cv::Mat::zeros(1, LargeurAccent * HauteurAccent, CV_32F);
+    for (const Modele& modele : teintesAccents_)
+        moyenneAccents_ += modele.traits / double(teintesAccents_.size());
+    for (Modele& modele : teintesAccents_)
+        modele.traits = Ecart(modele.traits, moyenneAccents_);
 }
 
 const ClassifieurLettres& ClassifieurLettres::Commun()
@@ -196,7 +260,7 @@ const ClassifieurLettres& ClassifieurLettres::Commun()
     return classifieur;
 }
 
-Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete) const
+Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes& teintes) const
 {
     const auto scores = [](const std::vector<Modele>& modeles, int nombre, const cv::Mat& traits) {
         std::vector<cv::Mat> m;
@@ -212,8 +276,19 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete) const
     std::vector<double> accent(NombreAccents, -1);
     if (parties.accent.empty())
         accent[Aucun] = 1;
-    else
+    else {
         accent = scores(accents_, NombreAccents, Traits(parties.accent, CoteAccent));
+        // The ink keeps a faint accent's bulk, the shades its slant: each
+        // says half.
+        if (!teintes.gris.empty()) {
+            const cv::Mat sombre = Sombre(teintes.gris, encre, teintes.coin);
+            const std::vector<double> gris = scores(
+                teintesAccents_, NombreAccents,
+                Ecart(TraitsAccent(sombre, parties.placeCorps + teintes.coin), moyenneAccents_));
+            for (size_t a = 0; a < accent.size(); ++a)
+                accent[a] = (accent[a] + gris[a]) / 2;
+        }
+    }
 
     // Every readable letter scored: its body's likeness, with its accent's
     // when it has one; an accent seen where the letter has none, or missing

@@ -28,11 +28,19 @@ struct Choix {
 struct Parties {
     cv::Mat corps;
     cv::Mat accent;
+    cv::Rect placeCorps;  // the body's bounds in the ink given
 };
 // `tete`, when known, is the row of the ink where a capital's body starts,
 // from the letters around it: an accent joined to its letter (bold print,
 // blur) is what stands above it. 0 when not known.
 Parties Decouper(const cv::Mat& encre, int tete = 0);
+
+// The letter's cell in shades of grey (8-bit, paper light) and where the
+// ink's top left corner lies in it.
+struct Teintes {
+    cv::Mat gris;
+    cv::Point coin;
+};
 
 class ClassifieurLettres final {
 public:
@@ -40,8 +48,9 @@ public:
     static const ClassifieurLettres& Commun();
 
     // `encre`: 8-bit, the letter's ink non-zero, cut to its bounds; `tete`
-    // as for Decouper.
-    Choix Classer(const cv::Mat& encre, int tete = 0) const;
+    // as for Decouper; `teintes`, when given, the shades around it, where a
+    // small or blurred accent keeps its shape better than in the ink.
+    Choix Classer(const cv::Mat& encre, int tete = 0, const Teintes& teintes = {}) const;
 
 private:
     ClassifieurLettres();
@@ -52,6 +61,8 @@ private:
     };
     std::vector<Modele> corps_;
     std::vector<Modele> accents_;
+    std::vector<Modele> teintesAccents_;
+    cv::Mat moyenneAccents_;
 };
 
 // The features compared: the ink fitted into a square of `cote` pixels, its

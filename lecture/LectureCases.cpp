@@ -142,11 +142,12 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     choix.reserve(encres.size());
     for (size_t k = 0; k < encres.size(); ++k) {
         const cv::Mat& encre = encres[k].encre;
-        Choix lu = encre.empty() ? Choix{} : classifieur.Classer(encre, tetes[k]);
+        const cv::Rect ici = cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes);
+        Choix lu = encre.empty() ? Choix{} : classifieur.Classer(encre, tetes[k], {droite(ici), encres[k].place.tl()});
         if (!encre.empty() && lu.confiance < ConfianceDouteuse) {
             if (!avis)
                 avis = std::make_unique<SecondAvis>();
-            lu = avis->Departager(droite(cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes)), lu);
+            lu = avis->Departager(droite(ici), lu);
         }
         choix.push_back(lu);
     }

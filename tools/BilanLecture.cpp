@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         cases += double(lignes * colonnes);
         mots += double(page.mots.size());
         if (!lu.grille || lu.grille->rangees.size() != lignes || lu.grille->rangees[0].size() != colonnes) {
-            std::printf("   taille fausse\n");
+            std::printf("   taille fausse%s%s\n", lu.erreur.isEmpty() ? "" : " : ", qPrintable(lu.erreur));
             continue;
         }
         for (size_t l = 0; l < lignes; ++l)

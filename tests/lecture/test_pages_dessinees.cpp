@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Bold capitals whose accents touch the letter once scanned.
         CasPage{"GothicGrasCadreScan", Modele("URW Gothic", true, Traits::Cadre, PlaceListe::Dessous, 11, 16, 121), Prise::Scan},
         CasPage{"GothicGrasRienScan", Modele("URW Gothic", true, Traits::Aucun, PlaceListe::Dessous, 14, 11, 124), Prise::Scan},
+        // Small accents that a threshold leaves a pixel or two of, in a
+        // face without a model.
+        CasPage{"CondenseeGrasCadreScan", Modele("DejaVu Sans Condensed", true, Traits::Cadre, PlaceListe::ADroite, 19, 20, 103), Prise::Scan},
         CasPage{"DejaVuCasesPhoto", Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 12, 8), Prise::Photo},
         CasPage{"LiberationCadrePhoto", Modele("Liberation Sans", true, Traits::Cadre, PlaceListe::Dessous, 15, 15, 9), Prise::Photo},
         CasPage{"NimbusRienPhoto", Modele("Nimbus Sans", false, Traits::Aucun, PlaceListe::ADroite, 10, 10, 10), Prise::Photo}),
