@@ -273,18 +273,28 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes&
     };
     const Parties parties = Decouper(encre, tete);
     const std::vector<double> corps = scores(corps_, int(Bases.size()), Traits(parties.corps, CoteCorps));
+    const cv::Mat sombre = teintes.gris.empty() ? cv::Mat() : Sombre(teintes.gris, encre, teintes.coin);
+    const cv::Rect placeCorps = parties.placeCorps + teintes.coin;
+    const auto accentGris = [&] {
+        return scores(teintesAccents_, NombreAccents, Ecart(TraitsAccent(sombre, placeCorps), moyenneAccents_));
+    };
+    // Out of focus, an accent found by the threshold that finds the ink can
+    // be too faint for the one that parts the strokes: the ink's bounds
+    // still stand over the body, and the shades hold its shape.
+    const bool accentPale = parties.accent.empty() && !sombre.empty()
+                            && parties.placeCorps.y >= std::max(2, parties.placeCorps.height / 8);
+    const bool avecAccent = !parties.accent.empty() || accentPale;
     std::vector<double> accent(NombreAccents, -1);
-    if (parties.accent.empty())
+    if (!avecAccent)
         accent[Aucun] = 1;
+    else if (accentPale)
+        accent = accentGris();
     else {
         accent = scores(accents_, NombreAccents, Traits(parties.accent, CoteAccent));
         // The ink keeps a faint accent's bulk, the shades its slant: each
         // says half.
-        if (!teintes.gris.empty()) {
-            const cv::Mat sombre = Sombre(teintes.gris, encre, teintes.coin);
-            const std::vector<double> gris = scores(
-                teintesAccents_, NombreAccents,
-                Ecart(TraitsAccent(sombre, parties.placeCorps + teintes.coin), moyenneAccents_));
+        if (!sombre.empty()) {
+            const std::vector<double> gris = accentGris();
             for (size_t a = 0; a < accent.size(); ++a)
                 accent[a] = (accent[a] + gris[a]) / 2;
         }
@@ -296,10 +306,10 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes&
     constexpr double Absent = 0.35;
     std::vector<std::pair<double, char>> lettres;
     for (size_t b = 0; b < Bases.size(); ++b)
-        lettres.emplace_back(corps[b] - (parties.accent.empty() ? 0 : Absent), Bases[b]);
+        lettres.emplace_back(corps[b] - (avecAccent ? Absent : 0), Bases[b]);
     for (const Compose& compose : Composes) {
         const double s = corps[Bases.find(compose.base)];
-        lettres.emplace_back(parties.accent.empty() ? s - Absent : (s + accent[compose.accent]) / 2, compose.lettre);
+        lettres.emplace_back(avecAccent ? (s + accent[compose.accent]) / 2 : s - Absent, compose.lettre);
     }
     std::partial_sort(lettres.begin(), lettres.begin() + 2, lettres.end(), std::greater<>());
     const double premier = lettres[0].first, second = lettres[1].first;

@@ -89,5 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasPage{"NimbusRienPhoto", Modele("Nimbus Sans", false, Traits::Aucun, PlaceListe::ADroite, 10, 10, 10), Prise::Photo}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// Out of focus, an accent is a pale smudge over a small letter: it may be
+// read as another accent, but it must not be lost.
+TEST(LecturePageFloue, UnAccentPaleNEstPasPerdu)
+{
+    const essai::ModelePage modele = Modele("DejaVu Sans", true, Traits::Cadre, PlaceListe::ADroite, 19, 20, 103);
+    const essai::PageGrille page = essai::DessinerPage(modele);
+    const ResultatLecture lu = LireImageGrille(essai::Prendre(page.image, Prise::PhotoFloue, modele.graine), "page.png");
+    ASSERT_TRUE(lu.grille) << lu.erreur.toStdString();
+    ASSERT_EQ(lu.grille->rangees.size(), page.rangees.size());
+    const std::string accentuees = Utf8VersCp1252("ÉÈÊËÀÂÎÏÔÛÙ"), bases = "EEEEAAIIOUU";
+    int accents = 0;
+    std::string perdus;
+    for (size_t l = 0; l < page.rangees.size(); ++l)
+        for (size_t c = 0; c < page.rangees[l].size(); ++c)
+            if (const size_t k = accentuees.find(page.rangees[l][c]); k != std::string::npos) {
+                ++accents;
+                if (lu.grille->rangees[l][c] == bases[k])
+                    perdus += "(" + std::to_string(l + 1) + "," + std::to_string(c + 1) + ") ";
+            }
+    EXPECT_GE(accents, 10);
+    EXPECT_EQ(perdus, "");
+}
+
 } // namespace
 } // namespace lexivane
