@@ -2,8 +2,9 @@
 // sheets (PDF), pages drawn in other faces clean, scanned, photographed and
 // photographed out of focus, and pages in faces that the reader has no model
 // of. Each kind reports the
-// share of cells read right, of grids whose size was right and of list words
-// read right; the time is that of one page. Run with OMP_THREAD_LIMIT=1 (as
+// share of cells read right, of grids whose size was right, of list words
+// read right and of pages whose list has at most one word wrong (missed or
+// invented); the time is that of one page. Run with OMP_THREAD_LIMIT=1 (as
 // make bench does) for the time on one core.
 #include "PreparerQt.h"
 #include "lecture/LectureGrille.h"
@@ -30,7 +31,7 @@ struct PageConnue {
 };
 
 struct Bilan {
-    double cases = 0, casesJustes = 0, pages = 0, taillesJustes = 0, mots = 0, motsJustes = 0;
+    double cases = 0, casesJustes = 0, pages = 0, taillesJustes = 0, mots = 0, motsJustes = 0, listesJustes = 0;
 };
 
 void Compter(const PageConnue& page, const ResultatLecture& lu, Bilan& bilan)
@@ -45,8 +46,15 @@ void Compter(const PageConnue& page, const ResultatLecture& lu, Bilan& bilan)
     for (size_t l = 0; l < lignes; ++l)
         for (size_t c = 0; c < colonnes; ++c)
             bilan.casesJustes += lu.grille->rangees[l][c] == page.rangees[l][c];
-    for (const std::string& mot : page.mots)
-        bilan.motsJustes += std::find(lu.grille->mots.begin(), lu.grille->mots.end(), mot) != lu.grille->mots.end();
+    int faux = 0;
+    for (const std::string& mot : page.mots) {
+        const bool trouve = std::find(lu.grille->mots.begin(), lu.grille->mots.end(), mot) != lu.grille->mots.end();
+        bilan.motsJustes += trouve;
+        faux += !trouve;
+    }
+    for (const std::string& mot : lu.grille->mots)
+        faux += std::find(page.mots.begin(), page.mots.end(), mot) == page.mots.end();
+    bilan.listesJustes += faux <= 1;
 }
 
 void Lire(benchmark::State& state, const std::vector<PageConnue>& pages)
@@ -65,6 +73,7 @@ void Lire(benchmark::State& state, const std::vector<PageConnue>& pages)
     state.counters["cases_justes_%"] = 100 * bilan.casesJustes / std::max(1.0, bilan.cases);
     state.counters["tailles_justes_%"] = 100 * bilan.taillesJustes / std::max(1.0, bilan.pages);
     state.counters["mots_justes_%"] = 100 * bilan.motsJustes / std::max(1.0, bilan.mots);
+    state.counters["listes_a_un_mot_pres_%"] = 100 * bilan.listesJustes / std::max(1.0, bilan.pages);
 }
 
 std::vector<PageConnue> PagesDessinees(essai::Prise prise, const std::vector<QString>& faces)

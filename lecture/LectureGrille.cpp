@@ -1,5 +1,6 @@
 #include "lecture/LectureGrille.h"
 
+#include "lecture/AccordListeGrille.h"
 #include "lecture/ChargementImage.h"
 #include "lecture/LectureCases.h"
 #include "lecture/ListeMotsLue.h"
@@ -74,7 +75,9 @@ ResultatLecture Lire(const QImage& image, const QString& nom)
         grille.cases.push_back({choix[k].lettre, choix[k].suivante, choix[k].confiance});
         grille.rangees[k / size_t(grille.colonnes)][k % size_t(grille.colonnes)] = choix[k].lettre;
     }
-    grille.mots = LireListeMots(vue, *treillis, grille.rangees);
+    // The list mends the cells it is a better witness of than the models,
+    // before anyone sees the grid.
+    grille.mots = AccorderListeEtGrille(LireListeMots(vue, *treillis), grille);
     const double d = -0.5, fc = grille.colonnes - 0.5, fl = grille.lignes - 0.5;
     grille.coins = {VersPage(treillis->versPage, d, d), VersPage(treillis->versPage, fc, d),
                     VersPage(treillis->versPage, fc, fl), VersPage(treillis->versPage, d, fl)};

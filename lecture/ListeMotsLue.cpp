@@ -114,46 +114,6 @@ std::optional<std::string> Capitales(const char* utf8)
     return octets;
 }
 
-// The word as the grid holds it: itself, with "OE" as the ligature, or with
-// one letter changed when only one such change is found in the grid.
-std::optional<std::string> Corrige(const std::vector<std::string>& rangees, std::string mot)
-{
-    if (DansLaGrille(rangees, mot))
-        return mot;
-    for (size_t p = mot.find("OE"); p != std::string::npos; p = mot.find("OE", p)) {
-        const std::string lie = mot.substr(0, p) + '\x8C' + mot.substr(p + 2);
-        if (DansLaGrille(rangees, lie))
-            return lie;
-        ++p;
-    }
-    // One letter misread, dropped or added: kept when a single word of the
-    // grid answers, so that a short word cannot match by chance.
-    std::optional<std::string> trouve;
-    bool ambigu = false;
-    const auto essayer = [&](const std::string& essai) {
-        if (essai != mot && DansLaGrille(rangees, essai)) {
-            ambigu = ambigu || (trouve && *trouve != essai);
-            trouve = essai;
-        }
-    };
-    for (size_t i = 0; i <= mot.size(); ++i) {
-        for (const char c : LettresLisibles) {
-            if (i < mot.size()) {
-                std::string change = mot;
-                change[i] = c;
-                essayer(change);
-            }
-            if (mot.size() >= 3)
-                essayer(mot.substr(0, i) + c + mot.substr(i));
-        }
-        if (i < mot.size() && mot.size() >= 4)
-            essayer(mot.substr(0, i) + mot.substr(i + 1));
-    }
-    if (ambigu)
-        return std::nullopt;
-    return trouve;
-}
-
 // The largest block of lines of the print: a list's lines follow each
 // other closely, and a foot line or a note far from it would join its
 // columns.
@@ -210,36 +170,7 @@ std::vector<cv::Mat> Colonnes(const cv::Mat& page, double pixelsParCase)
 
 } // namespace
 
-bool DansLaGrille(const std::vector<std::string>& rangees, const std::string& mot)
-{
-    const int lignes = int(rangees.size());
-    if (mot.empty() || lignes == 0)
-        return false;
-    const int colonnes = int(rangees[0].size());
-    const int longueur = int(mot.size());
-    for (int l = 0; l < lignes; ++l)
-        for (int c = 0; c < colonnes; ++c) {
-            if (rangees[l][c] != mot[0])
-                continue;
-            for (int dl = -1; dl <= 1; ++dl)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    if (dl == 0 && dc == 0)
-                        continue;
-                    const int lf = l + dl * (longueur - 1), cf = c + dc * (longueur - 1);
-                    if (lf < 0 || lf >= lignes || cf < 0 || cf >= colonnes)
-                        continue;
-                    int k = 1;
-                    while (k < longueur && rangees[l + dl * k][c + dc * k] == mot[k])
-                        ++k;
-                    if (k == longueur)
-                        return true;
-                }
-        }
-    return false;
-}
-
-std::vector<std::string> LireListeMots(const cv::Mat& gris, const Treillis& treillis,
-                                       const std::vector<std::string>& rangees)
+std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis)
 {
     const cv::Point2d centre((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
     const double pas = cv::norm(Appliquer(treillis.versPage, centre + cv::Point2d(1, 0)) - Appliquer(treillis.versPage, centre));
@@ -259,7 +190,7 @@ std::vector<std::string> LireListeMots(const cv::Mat& gris, const Treillis& trei
     // automatic layout drops words of a list set in columns, and reading
     // columns apart gives the list's order.
     moteur.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
-    std::vector<std::string> mots;
+    std::vector<MotLu> mots;
     for (const cv::Mat& colonne : Colonnes(BlocDeLaListe(page, pixelsParCase), pixelsParCase)) {
         moteur.SetImage(colonne.data, colonne.cols, colonne.rows, 1, int(colonne.step));
         moteur.SetSourceResolution(300);
@@ -270,11 +201,28 @@ std::vector<std::string> LireListeMots(const cv::Mat& gris, const Treillis& trei
             continue;
         do {
             const std::unique_ptr<char[]> texte(it->GetUTF8Text(tesseract::RIL_WORD));
+            const float confiance = it->Confidence(tesseract::RIL_WORD);
+            // The word's letters one by one, each with the engine's
+            // confidence in it.
+            std::string lettres;
+            std::vector<float> confiances;
+            do {
+                const std::unique_ptr<char[]> symbole(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+                if (!symbole)
+                    continue;
+                for (const QChar c : QString::fromUtf8(symbole.get()).toUpper())
+                    if (c.isLetter()) {
+                        lettres += VersCp1252(QString(c));
+                        confiances.resize(lettres.size(), it->Confidence(tesseract::RIL_SYMBOL));
+                    }
+            } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) && it->Next(tesseract::RIL_SYMBOL));
             if (!texte)
                 continue;
-            if (const std::optional<std::string> mot = Capitales(texte.get()))
-                if (const std::optional<std::string> corrige = Corrige(rangees, *mot))
-                    mots.push_back(*corrige);
+            if (std::optional<std::string> mot = Capitales(texte.get())) {
+                if (lettres != *mot)
+                    confiances.assign(mot->size(), confiance);
+                mots.push_back({std::move(*mot), confiance, std::move(confiances)});
+            }
         } while (it->Next(tesseract::RIL_WORD));
     }
     return mots;

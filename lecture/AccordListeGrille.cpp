@@ -1,0 +1,320 @@
+#include "lecture/AccordListeGrille.h"
+
+#include "lecture/ClassifieurLettres.h"
+#include "platform/core/Cp1252.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <optional>
+
+namespace lexivane {
+
+namespace {
+
+// Two cells may differ in a word this long, one in a shorter one: a word
+// of seven letters or more fits a random grid with two letters changed
+// almost never.
+constexpr size_t LongueurDeuxEcarts = 7;
+// A word this short fits some place of a grid with one letter changed by
+// chance: it puts a letter for another only where the cell's next best is
+// that letter.
+constexpr size_t LongueurCourte = 4;
+// The engine's confidences (0 to 100) under which its reading is no
+// witness: a word it read badly often has a wrong accent.
+constexpr float ConfianceLettreMinimale = 90;
+constexpr float ConfianceMotMinimale = 75;
+// A cell's confidence under which its next best may take its place; under
+// which its models are lost and any letter of the list may; and under which
+// an accent the models did not see may be added.
+constexpr float ConfianceDouteuse = 0.5f;
+constexpr float ConfianceEgaree = 0.1f;
+constexpr float ConfianceAccentPerdu = 0.8f;
+// A mended cell is as sure as a cell read well.
+constexpr float ConfianceRecue = 0.8f;
+
+struct Placement {
+    std::vector<int> cases;   // the word's cells, first letter first
+    std::vector<int> ecarts;  // the positions in the word where the grid differs
+};
+
+// Every place where `mot` reads in the grid, either way, with at most
+// `plafond` letters differing.
+std::vector<Placement> Placements(const GrilleLue& grille, const std::string& mot, int plafond)
+{
+    std::vector<Placement> trouves;
+    const int n = int(mot.size());
+    if (n == 0)
+        return trouves;
+    for (int l = 0; l < grille.lignes; ++l)
+        for (int c = 0; c < grille.colonnes; ++c)
+            for (int dl = -1; dl <= 1; ++dl)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if (dl == 0 && dc == 0)
+                        continue;
+                    const int lf = l + dl * (n - 1), cf = c + dc * (n - 1);
+                    if (lf < 0 || lf >= grille.lignes || cf < 0 || cf >= grille.colonnes)
+                        continue;
+                    Placement p;
+                    for (int k = 0; k < n && int(p.ecarts.size()) <= plafond; ++k) {
+                        const int ll = l + dl * k, cc = c + dc * k;
+                        p.cases.push_back(ll * grille.colonnes + cc);
+                        if (grille.rangees[size_t(ll)][size_t(cc)] != mot[size_t(k)])
+                            p.ecarts.push_back(k);
+                    }
+                    if (int(p.ecarts.size()) <= plafond)
+                        trouves.push_back(std::move(p));
+                }
+    return trouves;
+}
+
+// Groups of letters the engine reads for others in a list: the ligature
+// as two letters, two narrow letters as one.
+constexpr std::pair<std::string_view, std::string_view> Meprises[] = {
+    {"OE", "\x8C"}, {"CE", "\x8C"}, {"U", "LI"}};
+
+// The word as read, then with each of those groups put right, one at a
+// time; the letters put in take the engine's least confidence in the group.
+std::vector<MotLu> Variantes(const MotLu& lu)
+{
+    std::vector<MotLu> variantes{lu};
+    for (const auto& [lue, juste] : Meprises)
+        for (size_t p = lu.texte.find(lue); p != std::string::npos; p = lu.texte.find(lue, p + 1)) {
+            MotLu variante;
+            variante.confiance = lu.confiance;
+            variante.texte = lu.texte.substr(0, p) + std::string(juste) + lu.texte.substr(p + lue.size());
+            const auto debut = lu.lettres.begin() + std::ptrdiff_t(p), fin = debut + std::ptrdiff_t(lue.size());
+            variante.lettres.assign(lu.lettres.begin(), debut);
+            variante.lettres.insert(variante.lettres.end(), juste.size(), *std::min_element(debut, fin));
+            variante.lettres.insert(variante.lettres.end(), fin, lu.lettres.end());
+            variantes.push_back(std::move(variante));
+        }
+    return variantes;
+}
+
+// The letter without its accent, and whether it had one.
+std::pair<QChar, bool> Base(char lettre)
+{
+    const QString decomposee = DepuisCp1252(std::string_view(&lettre, 1)).normalized(QString::NormalizationForm_D);
+    if (decomposee.isEmpty())
+        return {QChar(), false};
+    return {decomposee.front(), decomposee.size() > 1};
+}
+
+// Whether the list's letter `lue` is a better witness of the cell than the
+// models' reading. `lettre` and `mot` are the engine's confidences, 0 to
+// 100; a short word fits some place by chance, so it needs more.
+bool ListePlusSure(const CaseLue& lecture, char lue, float lettre, float mot, bool court)
+{
+    if (lettre < ConfianceLettreMinimale || mot < ConfianceMotMinimale)
+        return false;
+    const auto [baseLue, accentLu] = Base(lue);
+    const auto [baseCase, accentCase] = Base(lecture.lettre);
+    // Torn between two letters, neither of them the list's.
+    const bool perdue = lecture.confiance < ConfianceEgaree;
+    if (baseLue != baseCase) {
+        // The models' next best: the cell was torn between the two.
+        if (lue == lecture.suivante)
+            return lecture.confiance < ConfianceDouteuse;
+        return !court && perdue;
+    }
+    // The same letter but for its accent. The models see an accent apart,
+    // on a few pixels, and a smudge or a join hides it; the engine seldom
+    // reads an accent that is not printed, and often drops one.
+    if (accentLu && !accentCase)
+        return lecture.confiance < ConfianceAccentPerdu;
+    if (!accentLu)
+        return false;
+    // Two accents: each side confuses them, the list only where the models
+    // could tell neither.
+    return perdue;
+}
+
+// Whether the list's letter is the cell's without the accent the models
+// read: the engine drops accents on small print.
+bool AccentOublie(const CaseLue& lecture, char lue)
+{
+    const auto [baseLue, accentLu] = Base(lue);
+    const auto [baseCase, accentCase] = Base(lecture.lettre);
+    return baseLue == baseCase && accentCase && !accentLu;
+}
+
+// The word as the grid holds it with one letter misread, dropped or added
+// by the engine: kept when a single word of the grid answers, so that a
+// short word cannot match by chance.
+std::optional<std::string> CommeLaGrille(const std::vector<std::string>& rangees, const std::string& mot)
+{
+    std::optional<std::string> trouve;
+    bool ambigu = false;
+    const auto essayer = [&](const std::string& essai) {
+        if (essai != mot && DansLaGrille(rangees, essai)) {
+            ambigu = ambigu || (trouve && *trouve != essai);
+            trouve = essai;
+        }
+    };
+    for (size_t i = 0; i <= mot.size(); ++i) {
+        for (const char c : LettresLisibles) {
+            if (i < mot.size()) {
+                std::string change = mot;
+                change[i] = c;
+                essayer(change);
+            }
+            if (mot.size() >= 3)
+                essayer(mot.substr(0, i) + c + mot.substr(i));
+        }
+        if (i < mot.size() && mot.size() >= 4)
+            essayer(mot.substr(0, i) + mot.substr(i + 1));
+    }
+    if (ambigu)
+        return std::nullopt;
+    return trouve;
+}
+
+void Confirmer(const Placement& p, std::vector<bool>& sures)
+{
+    for (const int k : p.cases)
+        sures[size_t(k)] = true;
+}
+
+// A word the grid does not hold as read: the cells it mends, or the word
+// as the grid reads it, or nothing.
+std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vector<bool>& sures)
+{
+    const int plafond = lu.texte.size() >= LongueurDeuxEcarts ? 2 : 1;
+    const bool court = lu.texte.size() <= LongueurCourte;
+    struct Candidat {
+        MotLu mot;
+        Placement place;
+    };
+    std::vector<Candidat> candidats;
+    size_t moins = size_t(plafond) + 1;
+    for (const MotLu& variante : Variantes(lu))
+        for (Placement& p : Placements(grille, variante.texte, plafond)) {
+            // A word read both ways over the same cells is one place.
+            const bool vu = std::any_of(candidats.begin(), candidats.end(), [&](const Candidat& c) {
+                return c.mot.texte == variante.texte && std::is_permutation(c.place.cases.begin(), c.place.cases.end(),
+                                                                            p.cases.begin(), p.cases.end());
+            });
+            if (vu)
+                continue;
+            moins = std::min(moins, p.ecarts.size());
+            candidats.push_back({variante, std::move(p)});
+        }
+    const Candidat* croire = nullptr;
+    int credibles = 0;
+    const Candidat* oublie = nullptr;
+    int oublies = 0;
+    for (const Candidat& c : candidats) {
+        if (c.place.ecarts.size() != moins)
+            continue;
+        const auto partout = [&](auto&& accepte) {
+            return std::all_of(c.place.ecarts.begin(), c.place.ecarts.end(), [&](int k) {
+                return accepte(size_t(c.place.cases[size_t(k)]), size_t(k));
+            });
+        };
+        if (partout([&](size_t cellule, size_t k) {
+                return !sures[cellule]
+                       && ListePlusSure(grille.cases[cellule], c.mot.texte[k], c.mot.lettres[k], c.mot.confiance, court);
+            })) {
+            ++credibles;
+            croire = &c;
+        }
+        if (partout([&](size_t cellule, size_t k) { return AccentOublie(grille.cases[cellule], c.mot.texte[k]); })) {
+            ++oublies;
+            oublie = &c;
+        }
+    }
+    if (credibles == 1) {
+        for (const int k : croire->place.ecarts) {
+            const int cellule = croire->place.cases[size_t(k)];
+            CaseLue& lecture = grille.cases[size_t(cellule)];
+            lecture.suivante = lecture.lettre;
+            lecture.lettre = croire->mot.texte[size_t(k)];
+            lecture.confiance = std::max(lecture.confiance, ConfianceRecue);
+            grille.rangees[size_t(cellule / grille.colonnes)][size_t(cellule % grille.colonnes)] = lecture.lettre;
+        }
+        Confirmer(croire->place, sures);
+        return croire->mot.texte;
+    }
+    // The one place where the engine only dropped accents that the models
+    // saw: the word as the grid holds it.
+    if (oublies == 1) {
+        std::string mot;
+        for (const int cellule : oublie->place.cases)
+            mot += grille.cases[size_t(cellule)].lettre;
+        return mot;
+    }
+    for (const MotLu& variante : Variantes(lu))
+        if (const std::optional<std::string> garde = CommeLaGrille(grille.rangees, variante.texte))
+            return garde;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool DansLaGrille(const std::vector<std::string>& rangees, const std::string& mot)
+{
+    const int lignes = int(rangees.size());
+    if (mot.empty() || lignes == 0)
+        return false;
+    const int colonnes = int(rangees[0].size());
+    const int longueur = int(mot.size());
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) {
+            if (rangees[l][c] != mot[0])
+                continue;
+            for (int dl = -1; dl <= 1; ++dl)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if (dl == 0 && dc == 0)
+                        continue;
+                    const int lf = l + dl * (longueur - 1), cf = c + dc * (longueur - 1);
+                    if (lf < 0 || lf >= lignes || cf < 0 || cf >= colonnes)
+                        continue;
+                    int k = 1;
+                    while (k < longueur && rangees[l + dl * k][c + dc * k] == mot[k])
+                        ++k;
+                    if (k == longueur)
+                        return true;
+                }
+        }
+    return false;
+}
+
+std::vector<std::string> AccorderListeEtGrille(const std::vector<MotLu>& entree, GrilleLue& grille)
+{
+    // A word whose letters came without their confidences has the word's.
+    std::vector<MotLu> lus = entree;
+    for (MotLu& lu : lus)
+        if (lu.lettres.size() != lu.texte.size())
+            lu.lettres.assign(lu.texte.size(), lu.confiance);
+    std::vector<std::optional<std::string>> gardes(lus.size());
+    std::vector<bool> sures(grille.cases.size(), false);
+    // The words the grid holds as read first: their cells are confirmed,
+    // and no other word may change them.
+    for (size_t m = 0; m < lus.size(); ++m)
+        for (const MotLu& variante : Variantes(lus[m])) {
+            const std::vector<Placement> places = Placements(grille, variante.texte, 0);
+            for (const Placement& p : places)
+                Confirmer(p, sures);
+            if (!places.empty()) {
+                gardes[m] = variante.texte;
+                break;
+            }
+        }
+    // Then the others, the longest first: the surer witnesses.
+    std::vector<size_t> ordre;
+    for (size_t m = 0; m < lus.size(); ++m)
+        if (!gardes[m])
+            ordre.push_back(m);
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](size_t a, size_t b) { return lus[a].texte.size() > lus[b].texte.size(); });
+    for (const size_t m : ordre)
+        gardes[m] = Accorder(lus[m], grille, sures);
+    std::vector<std::string> mots;
+    for (const std::optional<std::string>& garde : gardes)
+        if (garde)
+            mots.push_back(*garde);
+    return mots;
+}
+
+} // namespace lexivane

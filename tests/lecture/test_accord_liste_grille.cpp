@@ -1,0 +1,139 @@
+// The list and the grid mending each other: a doubtful cell takes the
+// list's letter when the list is the better witness; a sure cell, a cell
+// another list word confirms, a badly read word or a short word fitting by
+// chance leave the grid as read.
+#include "Ecarts.h"
+#include "lecture/AccordListeGrille.h"
+#include "platform/core/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace lexivane {
+namespace {
+
+struct Doute {
+    int ligne, colonne;
+    const char* suivante;  // UTF-8, one letter
+    float confiance;
+};
+
+struct Lu {
+    const char* texte;  // UTF-8
+    float confiance;
+};
+
+struct CasAccord {
+    const char* nom;
+    std::vector<const char*> rangees;  // UTF-8; every cell sure but the doubts
+    std::vector<Doute> doutes;
+    std::vector<Lu> lus;
+    std::vector<const char*> rangeesAttendues;
+    std::vector<const char*> motsAttendus;
+};
+
+std::vector<std::string> Cp1252(const std::vector<const char*>& textes)
+{
+    std::vector<std::string> octets;
+    for (const char* texte : textes)
+        octets.push_back(Utf8VersCp1252(texte));
+    return octets;
+}
+
+GrilleLue Grille(const CasAccord& cas)
+{
+    GrilleLue grille;
+    grille.rangees = Cp1252(cas.rangees);
+    grille.lignes = int(grille.rangees.size());
+    grille.colonnes = int(grille.rangees[0].size());
+    for (const std::string& rangee : grille.rangees)
+        for (const char lettre : rangee)
+            grille.cases.push_back({lettre, '?', 1.0f});
+    for (const Doute& doute : cas.doutes) {
+        CaseLue& lecture = grille.cases[size_t(doute.ligne * grille.colonnes + doute.colonne)];
+        lecture.suivante = Utf8VersCp1252(doute.suivante)[0];
+        lecture.confiance = doute.confiance;
+    }
+    return grille;
+}
+
+std::vector<MotLu> Lus(const CasAccord& cas)
+{
+    std::vector<MotLu> lus;
+    for (const Lu& lu : cas.lus) {
+        const std::string texte = Utf8VersCp1252(lu.texte);
+        lus.push_back({texte, lu.confiance, std::vector<float>(texte.size(), lu.confiance)});
+    }
+    return lus;
+}
+
+class AccordListeGrille : public ::testing::TestWithParam<CasAccord> {};
+
+TEST_P(AccordListeGrille, LaListeEtLaGrilleSeCorrigent)
+{
+    const CasAccord& cas = GetParam();
+    GrilleLue grille = Grille(cas);
+    const std::vector<std::string> mots = AccorderListeEtGrille(Lus(cas), grille);
+    const std::vector<std::string> attendues = Cp1252(cas.rangeesAttendues);
+    EXPECT_EQ(grille.rangees, attendues) << essai::CasesFausses(grille.rangees, attendues);
+    for (size_t k = 0; k < grille.cases.size(); ++k)
+        EXPECT_EQ(grille.cases[k].lettre, grille.rangees[k / size_t(grille.colonnes)][k % size_t(grille.colonnes)]) << k;
+    EXPECT_EQ(mots, Cp1252(cas.motsAttendus)) << essai::MotsFaux(mots, Cp1252(cas.motsAttendus));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lecture, AccordListeGrille,
+    ::testing::Values(
+        // The models were torn between I and T; the list reads T.
+        CasAccord{"LaSuivanteDuDouteLEmporte",
+                  {"CIIRON", "XXXXXX", "XXXXXX"}, {{0, 2, "T", 0.3f}}, {{"CITRON", 97}},
+                  {"CITRON", "XXXXXX", "XXXXXX"}, {"CITRON"}},
+        CasAccord{"UneCaseSureResisteAUnMotMalLu",
+                  {"CITRON", "XXXXXX", "XXXXXX"}, {{0, 2, "I", 0.95f}}, {{"CIIRON", 97}},
+                  {"CITRON", "XXXXXX", "XXXXXX"}, {"CITRON"}},
+        CasAccord{"UnMotLuSansAssuranceNeCorrigePas",
+                  {"CIIRON", "XXXXXX", "XXXXXX"}, {{0, 2, "T", 0.3f}}, {{"CITRON", 40}},
+                  {"CIIRON", "XXXXXX", "XXXXXX"}, {"CIIRON"}},
+        // An accent the models did not see: the list saw it.
+        CasAccord{"UnAccentPerduDansLaGrille",
+                  {"FLUTE", "XXXXX", "XXXXX"}, {{0, 2, "H", 0.7f}}, {{"FLÛTE", 97}},
+                  {"FLÛTE", "XXXXX", "XXXXX"}, {"FLÛTE"}},
+        // The engine drops accents on small print: the grid keeps its own.
+        CasAccord{"UnAccentOublieParLaListe",
+                  {"MAÏSX", "XXXXX", "XXXXX"}, {{0, 2, "Î", 0.2f}}, {{"MAIS", 97}},
+                  {"MAÏSX", "XXXXX", "XXXXX"}, {"MAÏS"}},
+        // A title word fitting by chance, the cell's next best not its letter.
+        CasAccord{"UnMotCourtParHasard",
+                  {"MOISX", "XXXXX", "XXXXX"}, {{0, 2, "L", 0.3f}}, {{"MOTS", 97}},
+                  {"MOISX", "XXXXX", "XXXXX"}, {"MOIS"}},
+        // IDÉE, read as the grid holds it, vouches for its I.
+        CasAccord{"UneCaseConfirmeeParUnAutreMot",
+                  {"CIIRON", "XXDXXX", "XXÉXXX", "XXEXXX"}, {{0, 2, "T", 0.3f}}, {{"CITRON", 97}, {"IDÉE", 97}},
+                  {"CIIRON", "XXDXXX", "XXÉXXX", "XXEXXX"}, {"CIIRON", "IDÉE"}},
+        // Two places the list could mend: neither is.
+        CasAccord{"DeuxPlacesPossibles",
+                  {"CIIRON", "XXXXXX", "CIIRON"}, {{0, 2, "T", 0.3f}, {2, 2, "T", 0.3f}}, {{"CITRON", 97}},
+                  {"CIIRON", "XXXXXX", "CIIRON"}, {"CIIRON"}},
+        CasAccord{"UnMotLongEnMendeDeux",
+                  {"CHOUEIIE", "XXXXXXXX"}, {{0, 5, "T", 0.4f}, {0, 6, "T", 0.2f}}, {{"CHOUETTE", 97}},
+                  {"CHOUETTE", "XXXXXXXX"}, {"CHOUETTE"}},
+        CasAccord{"LesLettresQueLeMoteurConfond",
+                  {"LIÈVRE", "BŒUFXX", "XXXXXX"}, {}, {{"UÈVRE", 97}, {"BCEUF", 97}},
+                  {"LIÈVRE", "BŒUFXX", "XXXXXX"}, {"LIÈVRE", "BŒUF"}},
+        CasAccord{"UnTitreHorsDeLaGrille",
+                  {"CITRON", "XXXXXX", "XXXXXX"}, {}, {{"MOTS", 97}, {"MÊLÉS", 97}, {"CITRON", 97}},
+                  {"CITRON", "XXXXXX", "XXXXXX"}, {"CITRON"}}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(AccordListeGrille, UneCaseRepriseEstSureEtGardeSaLecture)
+{
+    const CasAccord cas{"", {"CIIRON", "XXXXXX"}, {{0, 2, "T", 0.3f}}, {{"CITRON", 97}}, {}, {}};
+    GrilleLue grille = Grille(cas);
+    AccorderListeEtGrille(Lus(cas), grille);
+    const CaseLue& reprise = grille.cases[2];
+    EXPECT_EQ(reprise.lettre, 'T');
+    EXPECT_EQ(reprise.suivante, 'I');
+    EXPECT_GE(reprise.confiance, 0.5f);
+}
+
+} // namespace
+} // namespace lexivane
