@@ -118,16 +118,19 @@ EncreLue EncreCase(const cv::Mat& cellule, int marge)
 
 std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
 {
-    // Straightened at a fixed cell size: the pixel (X, Y) of the cell of row
-    // l and column c shows the lattice point (X / Cote - 0.5, Y / Cote - 0.5).
-    const cv::Matx33d versReseau(1.0 / CoteCase, 0, -0.5 - double(MargeCase) / CoteCase, 0, 1.0 / CoteCase,
-                                 -0.5 - double(MargeCase) / CoteCase, 0, 0, 1);
+    // Straightened at a fixed cell size, the narrower side CoteCase and the
+    // letters' shape kept: the pixel (X, Y) of the cell of row l and column
+    // c shows the lattice point (X / L - 0.5, Y / H - 0.5).
+    const int L = int(std::lround(CoteCase * std::max(1.0, 1 / treillis.rapport)));
+    const int H = int(std::lround(CoteCase * std::max(1.0, treillis.rapport)));
+    const cv::Matx33d versReseau(1.0 / L, 0, -0.5 - double(MargeCase) / L, 0, 1.0 / H, -0.5 - double(MargeCase) / H, 0,
+                                 0, 1);
     cv::Mat droite;
     cv::warpPerspective(gris, droite, treillis.versPage * versReseau,
-                        cv::Size(treillis.colonnes * CoteCase + 2 * MargeCase, treillis.lignes * CoteCase + 2 * MargeCase),
+                        cv::Size(treillis.colonnes * L + 2 * MargeCase, treillis.lignes * H + 2 * MargeCase),
                         cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-    const auto cellule = [](int l, int c) {
-        return cv::Rect(c * CoteCase, l * CoteCase, CoteCase + 2 * MargeCase, CoteCase + 2 * MargeCase);
+    const auto cellule = [&](int ligne, int colonne) {
+        return cv::Rect(colonne * L, ligne * H, L + 2 * MargeCase, H + 2 * MargeCase);
     };
     std::vector<EncreLue> encres;
     encres.reserve(size_t(treillis.lignes) * size_t(treillis.colonnes));

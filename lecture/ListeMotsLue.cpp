@@ -32,7 +32,8 @@ constexpr int CotePageMaximal = 6000;
 // The page with the grid's plane made square to the view, the grid blanked.
 cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixelsParCase)
 {
-    const cv::Matx33d echelle(pixelsParCase, 0, 0, 0, pixelsParCase, 0, 0, 0, 1);
+    // The print keeps its shape where the rows are farther apart than the columns.
+    const cv::Matx33d echelle(pixelsParCase, 0, 0, 0, pixelsParCase * treillis.rapport, 0, 0, 0, 1);
     cv::Matx33d versDroite = echelle * treillis.versPage.inv();
     std::vector<cv::Point2d> coins;
     for (const cv::Point2d p : {cv::Point2d(0, 0), cv::Point2d(gris.cols, 0), cv::Point2d(gris.cols, gris.rows),
@@ -44,7 +45,8 @@ cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixe
     }
     // A page far from square to the grid (a grid seen almost edge on) would
     // spread without end: the page is cut to a bounded size around the grid.
-    const double cx = (treillis.colonnes - 1) * pixelsParCase / 2, cy = (treillis.lignes - 1) * pixelsParCase / 2;
+    const double cx = (treillis.colonnes - 1) * pixelsParCase / 2,
+                 cy = (treillis.lignes - 1) * pixelsParCase * treillis.rapport / 2;
     x0 = std::max(x0, cx - CotePageMaximal / 2.0), x1 = std::min(x1, cx + CotePageMaximal / 2.0);
     y0 = std::max(y0, cy - CotePageMaximal / 2.0), y1 = std::min(y1, cy + CotePageMaximal / 2.0);
     if (x1 - x0 < 1 || y1 - y0 < 1)
@@ -64,7 +66,7 @@ cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixe
     // title and instructions above it, are left out.
     const double marge = 0.6 * pixelsParCase;
     const cv::Rect grille(int(-x0 - marge), 0, int((treillis.colonnes - 1) * pixelsParCase + 2 * marge),
-                          int(-y0 + (treillis.lignes - 1) * pixelsParCase + marge));
+                          int(-y0 + (treillis.lignes - 1) * pixelsParCase * treillis.rapport + marge));
     encre(grille & cv::Rect(0, 0, encre.cols, encre.rows)).setTo(0);
     encre(cv::Rect(0, 0, encre.cols, std::clamp(int(-y0 - marge), 0, encre.rows))).setTo(0);
     cv::Mat etiquettes, stats, centres;

@@ -102,11 +102,10 @@ double Mediane(std::vector<double> valeurs)
     return valeurs[valeurs.size() / 2];
 }
 
-} // namespace
-
-std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
+// The grid whose letters stand across and down at spacings whose ratio lies
+// between `rapportMin` and `rapportMax`.
+std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double rapportMin, double rapportMax)
 {
-    const std::vector<Tache> taches = Taches(Binariser(gris));
     const int n = int(taches.size());
     if (n < 9)
         return std::nullopt;
@@ -125,43 +124,47 @@ std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
         voisins[i] = {Voisin(taches, parX, rangX, i, 0, 1), Voisin(taches, parX, rangX, i, 0, -1),
                       Voisin(taches, parY, rangY, i, 1, 1), Voisin(taches, parY, rangY, i, 1, -1)};
 
-    // A grid letter has neighbours across and down at about the same
-    // spacing, wider than the letter itself; a word of a list or a title has
-    // its letters much closer across than its lines are down.
+    // A grid letter has neighbours across and down wider apart than the
+    // letter itself; a word of a list or a title has its letters much closer
+    // across than its lines are down.
     const auto distance = [&](int a, int b) { return b < 0 ? 1e300 : cv::norm(taches[a].centre - taches[b].centre); };
-    std::vector<double> pas(n, 0);
+    std::vector<double> pasH(n, 0), pasV(n, 0);
+    std::vector<char> enGrille(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
         const double dh = std::min(distance(i, voisins[i].droite), distance(i, voisins[i].gauche));
         const double dv = std::min(distance(i, voisins[i].bas), distance(i, voisins[i].haut));
         if (dh > 1e299 || dv > 1e299)
             continue;
         const double rapport = dh / dv;
-        if (rapport > 0.72 && rapport < 1.39 && std::min(dh, dv) > 0.85 * taches[i].hauteur)
-            pas[i] = (dh + dv) / 2;
+        if (rapport > rapportMin && rapport < rapportMax && std::min(dh, dv) > 0.85 * taches[i].hauteur) {
+            pasH[i] = dh;
+            pasV[i] = dv;
+            enGrille[size_t(i)] = 1;
+        }
     }
     std::vector<int> parent(n);
     std::iota(parent.begin(), parent.end(), 0);
-    const auto lier = [&](int a, int b) {
-        if (b < 0 || pas[a] == 0 || pas[b] == 0)
+    const auto lier = [&](int a, int b, const std::vector<double>& pas) {
+        if (b < 0 || !enGrille[size_t(a)] || !enGrille[size_t(b)])
             return;
         const double d = distance(a, b) / pas[a];
         if (d > 0.7 && d < 1.43)
             parent[Racine(parent, a)] = Racine(parent, b);
     };
     for (int i = 0; i < n; ++i) {
-        lier(i, voisins[i].droite);
-        lier(i, voisins[i].bas);
+        lier(i, voisins[i].droite, pasH);
+        lier(i, voisins[i].bas, pasV);
     }
     std::vector<int> taille(n, 0);
     for (int i = 0; i < n; ++i)
-        if (pas[i] > 0)
+        if (enGrille[size_t(i)])
             ++taille[Racine(parent, i)];
     const int grille = int(std::max_element(taille.begin(), taille.end()) - taille.begin());
     if (taille[grille] < 9)
         return std::nullopt;
     std::vector<int> membres;
     for (int i = 0; i < n; ++i)
-        if (pas[i] > 0 && Racine(parent, i) == grille)
+        if (enGrille[size_t(i)] && Racine(parent, i) == grille)
             membres.push_back(i);
 
     // The corner letters straighten the grid roughly; tilts of a photograph
@@ -182,9 +185,9 @@ std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
     std::vector<double> pasX, pasY;
     for (const int i : membres) {
         const cv::Point2d p = Appliquer(versCarre, taches[i].centre);
-        if (voisins[i].droite >= 0 && pas[voisins[i].droite] > 0)
+        if (voisins[i].droite >= 0 && enGrille[size_t(voisins[i].droite)])
             pasX.push_back(Appliquer(versCarre, taches[voisins[i].droite].centre).x - p.x);
-        if (voisins[i].bas >= 0 && pas[voisins[i].bas] > 0)
+        if (voisins[i].bas >= 0 && enGrille[size_t(voisins[i].bas)])
             pasY.push_back(Appliquer(versCarre, taches[voisins[i].bas].centre).y - p.y);
     }
     if (pasX.empty() || pasY.empty())
@@ -249,6 +252,28 @@ std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
     if (ajuste.empty())
         return std::nullopt;
     treillis.versPage = cv::Matx33d(ajuste);
+    return treillis;
+}
+
+} // namespace
+
+std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
+{
+    const std::vector<Tache> taches = Taches(Binariser(gris));
+    // Square cells first, as nearly every grid has; then a grid set as
+    // lines of spaced capitals, its rows farther apart than its columns, or
+    // nearer. Tried first, such loose spacings would let the list or the
+    // title join a square grid.
+    if (std::optional<Treillis> carre = TrouverEntre(taches, 0.72, 1.39))
+        return carre;
+    std::optional<Treillis> treillis = TrouverEntre(taches, 0.45, 2.2);
+    // Spacings so unequal are the print's, not a photograph's perspective.
+    if (treillis) {
+        const cv::Point2d milieu((treillis->colonnes - 1) / 2.0, (treillis->lignes - 1) / 2.0);
+        const cv::Point2d ici = Appliquer(treillis->versPage, milieu);
+        treillis->rapport = cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(0, 1)) - ici)
+                            / cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(1, 0)) - ici);
+    }
     return treillis;
 }
 

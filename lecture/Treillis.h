@@ -1,6 +1,6 @@
 #pragma once
 // Finding the grid on a page: the letters of a word-search grid are blobs of
-// ink of one height standing at one spacing across and down, which neither a
+// ink of one height standing at one spacing across and one down, which neither a
 // title nor a word list does. The largest set of such blobs linked to their
 // neighbours is the grid; its corner letters give a first straightening, and
 // every letter then placed on its row and column gives the final one, so a
@@ -17,6 +17,10 @@ struct Treillis {
     // From the lattice (x = column, y = row, the centre of the top-left
     // cell at (0, 0)) to the pixels of the page given.
     cv::Matx33d versPage;
+    // How many times farther apart the rows are than the columns on the
+    // page: 1 for square cells, more for lines of spaced capitals. The
+    // letters themselves keep their shape.
+    double rapport = 1;
 };
 
 // A point through a homography.
