@@ -21,9 +21,11 @@ constexpr size_t LongueurDeuxEcarts = 7;
 // that letter.
 constexpr size_t LongueurCourte = 4;
 // The engine's confidences (0 to 100) under which its reading is no
-// witness: a word it read badly often has a wrong accent.
+// witness, and under which its accent does not replace another: a word it
+// read badly often has a wrong accent.
 constexpr float ConfianceLettreMinimale = 90;
 constexpr float ConfianceMotMinimale = 75;
+constexpr float ConfianceMotAccent = 85;
 // A cell's confidence under which its next best may take its place; under
 // which its models are lost and any letter of the list may; and under which
 // an accent the models did not see may be added.
@@ -120,13 +122,17 @@ bool ListePlusSure(const CaseLue& lecture, char lue, float lettre, float mot, bo
     }
     // The same letter but for its accent. The models see an accent apart,
     // on a few pixels, and a smudge or a join hides it; the engine seldom
-    // reads an accent that is not printed, and often drops one.
+    // reads an accent that is not printed, and often drops one: the list
+    // drops an accent only where the models were torn between it and none.
     if (accentLu && !accentCase)
         return lecture.confiance < ConfianceAccentPerdu;
     if (!accentLu)
-        return false;
-    // Two accents: each side confuses them, the list only where the models
-    // could tell neither.
+        return lue == lecture.suivante && perdue;
+    // Two accents: each side confuses them. The engine's accent is taken
+    // for the models' next best in a word it is sure of (a misread accent
+    // makes a word it does not know), or where the models could tell none.
+    if (lue == lecture.suivante)
+        return lecture.confiance < ConfianceDouteuse && mot >= ConfianceMotAccent;
     return perdue;
 }
 
@@ -200,8 +206,25 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
             moins = std::min(moins, p.ecarts.size());
             candidats.push_back({variante, std::move(p)});
         }
+    // How likely the models misread a place's differing cells as the list
+    // says: each cell by its doubt, none where the list's letter is
+    // neither the next best, nor the same but for its accent, nor any
+    // letter of a cell the models could not read at all.
+    const auto vraisemblance = [&](const Candidat& c) {
+        double v = 1;
+        for (const int k : c.place.ecarts) {
+            const size_t cellule = size_t(c.place.cases[size_t(k)]);
+            const CaseLue& lecture = grille.cases[cellule];
+            const char lue = c.mot.texte[size_t(k)];
+            if (sures[cellule]
+                || (lue != lecture.suivante && Base(lue).first != Base(lecture.lettre).first
+                    && lecture.confiance >= ConfianceEgaree))
+                return 0.0;
+            v *= 1 - lecture.confiance;
+        }
+        return v;
+    };
     const Candidat* croire = nullptr;
-    int credibles = 0;
     const Candidat* oublie = nullptr;
     int oublies = 0;
     for (const Candidat& c : candidats) {
@@ -215,16 +238,21 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
         if (partout([&](size_t cellule, size_t k) {
                 return !sures[cellule]
                        && ListePlusSure(grille.cases[cellule], c.mot.texte[k], c.mot.lettres[k], c.mot.confiance, court);
-            })) {
-            ++credibles;
+            })
+            && (!croire || vraisemblance(c) > vraisemblance(*croire)))
             croire = &c;
-        }
         if (partout([&](size_t cellule, size_t k) { return AccentOublie(grille.cases[cellule], c.mot.texte[k]); })) {
             ++oublies;
             oublie = &c;
         }
     }
-    if (credibles == 1) {
+    // Mended only where no other place is half as likely: a short word
+    // fits several.
+    const bool seul = croire && std::all_of(candidats.begin(), candidats.end(), [&](const Candidat& c) {
+                          return &c == croire || c.place.ecarts.size() != moins
+                                 || 2 * vraisemblance(c) <= vraisemblance(*croire);
+                      });
+    if (seul) {
         for (const int k : croire->place.ecarts) {
             const int cellule = croire->place.cases[size_t(k)];
             CaseLue& lecture = grille.cases[size_t(cellule)];

@@ -1,13 +1,14 @@
 #pragma once
 // The word list and the grid, read apart, each the other's witness. A list
 // word that the grid holds confirms its cells. One that the grid holds but
-// for a letter or two, at one place only, says that either the engine misread
-// the list or the models misread a cell: the evidence decides which (the
-// cell's confidence, whether the list's letter was the cell's next best or
-// differs from it by an accent alone, the engine's confidence in its letter)
-// and the cell is mended when the list is the better witness; otherwise the
-// word is kept as the grid reads it. A short word or a title in capitals
-// fits some place by chance: it mends a cell only on strong evidence.
+// for a letter or two says that either the engine misread the list or the
+// models misread a cell: the evidence decides which (the cell's confidence,
+// whether the list's letter was the cell's next best or differs from it by
+// an accent alone, the engine's confidence in its letter and its word), and
+// the cell is mended when the list is the better witness at a place far
+// likelier than any other; otherwise the word is kept as the grid reads it.
+// A short word or a title in capitals fits some place by chance: it mends a
+// cell only on strong evidence, never one another word confirms.
 #include "lecture/LectureGrille.h"
 
 #include <string>

@@ -101,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasAccord{"UnAccentOublieParLaListe",
                   {"MAÏSX", "XXXXX", "XXXXX"}, {{0, 2, "Î", 0.2f}}, {{"MAIS", 97}},
                   {"MAÏSX", "XXXXX", "XXXXX"}, {"MAÏS"}},
+        // An accent the models half saw where none is printed.
+        CasAccord{"UnAccentDouteuxDansLaGrille",
+                  {"LAITÛE", "XXXXXX", "XXXXXX"}, {{0, 4, "U", 0.02f}}, {{"LAITUE", 97}},
+                  {"LAITUE", "XXXXXX", "XXXXXX"}, {"LAITUE"}},
+        CasAccord{"UnAccentPourUnAutre",
+                  {"HÊRISSON", "XXXXXXXX"}, {{0, 1, "É", 0.2f}}, {{"HÉRISSON", 95}},
+                  {"HÉRISSON", "XXXXXXXX"}, {"HÉRISSON"}},
         // A title word fitting by chance, the cell's next best not its letter.
         CasAccord{"UnMotCourtParHasard",
                   {"MOISX", "XXXXX", "XXXXX"}, {{0, 2, "L", 0.3f}}, {{"MOTS", 97}},
@@ -113,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasAccord{"DeuxPlacesPossibles",
                   {"CIIRON", "XXXXXX", "CIIRON"}, {{0, 2, "T", 0.3f}, {2, 2, "T", 0.3f}}, {{"CITRON", 97}},
                   {"CIIRON", "XXXXXX", "CIIRON"}, {"CIIRON"}},
+        // A short word fits two doubtful places: the far likelier one.
+        CasAccord{"LaPlaceLaPlusVraisemblable",
+                  {"BLEXX", "XXXXX", "BLÊXX"}, {{0, 2, "C", 0.7f}, {2, 2, "É", 0.2f}}, {{"BLÉ", 97}},
+                  {"BLEXX", "XXXXX", "BLÉXX"}, {"BLÉ"}},
         CasAccord{"UnMotLongEnMendeDeux",
                   {"CHOUEIIE", "XXXXXXXX"}, {{0, 5, "T", 0.4f}, {0, 6, "T", 0.2f}}, {{"CHOUETTE", 97}},
                   {"CHOUETTE", "XXXXXXXX"}, {"CHOUETTE"}},
