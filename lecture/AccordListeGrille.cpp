@@ -182,19 +182,18 @@ void Confirmer(const Placement& p, std::vector<bool>& sures)
         sures[size_t(k)] = true;
 }
 
-// A word the grid does not hold as read: the cells it mends, or the word
-// as the grid reads it, or nothing.
-std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vector<bool>& sures)
+struct Candidat {
+    MotLu mot;
+    Placement place;
+};
+
+// The places where one of `variantes` reads in the grid with the fewest
+// letters differing, `plafond` at most.
+std::vector<Candidat> Candidats(const std::vector<MotLu>& variantes, const GrilleLue& grille, int plafond)
 {
-    const int plafond = lu.texte.size() >= LongueurDeuxEcarts ? 2 : 1;
-    const bool court = lu.texte.size() <= LongueurCourte;
-    struct Candidat {
-        MotLu mot;
-        Placement place;
-    };
     std::vector<Candidat> candidats;
     size_t moins = size_t(plafond) + 1;
-    for (const MotLu& variante : Variantes(lu))
+    for (const MotLu& variante : variantes)
         for (Placement& p : Placements(grille, variante.texte, plafond)) {
             // A word read both ways over the same cells is one place.
             const bool vu = std::any_of(candidats.begin(), candidats.end(), [&](const Candidat& c) {
@@ -206,6 +205,22 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
             moins = std::min(moins, p.ecarts.size());
             candidats.push_back({variante, std::move(p)});
         }
+    std::erase_if(candidats, [&](const Candidat& c) { return c.place.ecarts.size() != moins; });
+    return candidats;
+}
+
+bool Partout(const Candidat& c, auto&& accepte)
+{
+    return std::all_of(c.place.ecarts.begin(), c.place.ecarts.end(),
+                       [&](int k) { return accepte(size_t(c.place.cases[size_t(k)]), size_t(k)); });
+}
+
+// The place whose cells the list mends, if any: where the list is the
+// better witness of every differing cell, and no other place is half as
+// likely (a short word fits several).
+const Candidat* Croire(const std::vector<Candidat>& candidats, const GrilleLue& grille, const std::vector<bool>& sures,
+                       bool court)
+{
     // How likely the models misread a place's differing cells as the list
     // says: each cell by its doubt, none where the list's letter is
     // neither the next best, nor the same but for its accent, nor any
@@ -225,47 +240,52 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
         return v;
     };
     const Candidat* croire = nullptr;
-    const Candidat* oublie = nullptr;
-    int oublies = 0;
-    for (const Candidat& c : candidats) {
-        if (c.place.ecarts.size() != moins)
-            continue;
-        const auto partout = [&](auto&& accepte) {
-            return std::all_of(c.place.ecarts.begin(), c.place.ecarts.end(), [&](int k) {
-                return accepte(size_t(c.place.cases[size_t(k)]), size_t(k));
-            });
-        };
-        if (partout([&](size_t cellule, size_t k) {
-                return !sures[cellule]
-                       && ListePlusSure(grille.cases[cellule], c.mot.texte[k], c.mot.lettres[k], c.mot.confiance, court);
-            })
+    for (const Candidat& c : candidats)
+        if (Partout(c,
+                    [&](size_t cellule, size_t k) {
+                        return !sures[cellule]
+                               && ListePlusSure(grille.cases[cellule], c.mot.texte[k], c.mot.lettres[k],
+                                                c.mot.confiance, court);
+                    })
             && (!croire || vraisemblance(c) > vraisemblance(*croire)))
             croire = &c;
-        if (partout([&](size_t cellule, size_t k) { return AccentOublie(grille.cases[cellule], c.mot.texte[k]); })) {
+    const bool seul = croire && std::all_of(candidats.begin(), candidats.end(), [&](const Candidat& c) {
+                          return &c == croire || 2 * vraisemblance(c) <= vraisemblance(*croire);
+                      });
+    return seul ? croire : nullptr;
+}
+
+std::string Reparer(const Candidat& croire, GrilleLue& grille, std::vector<bool>& sures)
+{
+    for (const int k : croire.place.ecarts) {
+        const int cellule = croire.place.cases[size_t(k)];
+        CaseLue& lecture = grille.cases[size_t(cellule)];
+        lecture.suivante = lecture.lettre;
+        lecture.lettre = croire.mot.texte[size_t(k)];
+        lecture.confiance = std::max(lecture.confiance, ConfianceRecue);
+        grille.rangees[size_t(cellule / grille.colonnes)][size_t(cellule % grille.colonnes)] = lecture.lettre;
+    }
+    Confirmer(croire.place, sures);
+    return croire.mot.texte;
+}
+
+// A word the grid does not hold as read: the cells it mends, or the word
+// as the grid reads it, or nothing.
+std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vector<bool>& sures)
+{
+    const int plafond = lu.texte.size() >= LongueurDeuxEcarts ? 2 : 1;
+    const std::vector<Candidat> candidats = Candidats(Variantes(lu), grille, plafond);
+    if (const Candidat* croire = Croire(candidats, grille, sures, lu.texte.size() <= LongueurCourte))
+        return Reparer(*croire, grille, sures);
+    // The one place where the engine only dropped accents that the models
+    // saw: the word as the grid holds it.
+    const Candidat* oublie = nullptr;
+    int oublies = 0;
+    for (const Candidat& c : candidats)
+        if (Partout(c, [&](size_t cellule, size_t k) { return AccentOublie(grille.cases[cellule], c.mot.texte[k]); })) {
             ++oublies;
             oublie = &c;
         }
-    }
-    // Mended only where no other place is half as likely: a short word
-    // fits several.
-    const bool seul = croire && std::all_of(candidats.begin(), candidats.end(), [&](const Candidat& c) {
-                          return &c == croire || c.place.ecarts.size() != moins
-                                 || 2 * vraisemblance(c) <= vraisemblance(*croire);
-                      });
-    if (seul) {
-        for (const int k : croire->place.ecarts) {
-            const int cellule = croire->place.cases[size_t(k)];
-            CaseLue& lecture = grille.cases[size_t(cellule)];
-            lecture.suivante = lecture.lettre;
-            lecture.lettre = croire->mot.texte[size_t(k)];
-            lecture.confiance = std::max(lecture.confiance, ConfianceRecue);
-            grille.rangees[size_t(cellule / grille.colonnes)][size_t(cellule % grille.colonnes)] = lecture.lettre;
-        }
-        Confirmer(croire->place, sures);
-        return croire->mot.texte;
-    }
-    // The one place where the engine only dropped accents that the models
-    // saw: the word as the grid holds it.
     if (oublies == 1) {
         std::string mot;
         for (const int cellule : oublie->place.cases)
