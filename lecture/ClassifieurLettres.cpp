@@ -271,7 +271,12 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes&
         }
         return Scores(m, c, nombre, traits);
     };
-    const Parties parties = Decouper(encre, tete);
+    Parties parties = Decouper(encre, tete);
+    // The stricter ink can break the hairline top off a bold serif letter,
+    // which then stands over it like an accent; in the looser ink it holds.
+    if (!parties.accent.empty() && !teintes.large.empty())
+        if (Parties souples = Decouper(teintes.large, tete); souples.accent.empty())
+            parties = std::move(souples);
     const std::vector<double> corps = scores(corps_, int(Bases.size()), Traits(parties.corps, CoteCorps));
     const cv::Mat sombre = teintes.gris.empty() ? cv::Mat() : Sombre(teintes.gris, encre, teintes.coin);
     const cv::Rect placeCorps = parties.placeCorps + teintes.coin;
@@ -279,10 +284,12 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes&
         return scores(teintesAccents_, NombreAccents, Ecart(TraitsAccent(sombre, placeCorps), moyenneAccents_));
     };
     // Out of focus, an accent found by the threshold that finds the ink can
-    // be too faint for the one that parts the strokes: the ink's bounds
-    // still stand over the body, and the shades hold its shape.
+    // be too faint for the one that parts the strokes: it stands apart over
+    // the body in the looser ink, and the shades hold its shape. (A thin top
+    // that only the stricter ink drops is no accent: it holds to the body.)
     const bool accentPale = parties.accent.empty() && !sombre.empty()
-                            && parties.placeCorps.y >= std::max(2, parties.placeCorps.height / 8);
+                            && parties.placeCorps.y >= std::max(2, parties.placeCorps.height / 8)
+                            && (teintes.large.empty() || !Decouper(teintes.large, tete).accent.empty());
     const bool avecAccent = !parties.accent.empty() || accentPale;
     std::vector<double> accent(NombreAccents, -1);
     if (!avecAccent)

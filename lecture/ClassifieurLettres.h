@@ -36,10 +36,12 @@ struct Parties {
 Parties Decouper(const cv::Mat& encre, int tete = 0);
 
 // The letter's cell in shades of grey (8-bit, paper light) and where the
-// ink's top left corner lies in it.
+// ink's top left corner lies in it; and the ink at the looser threshold
+// that first found it, over the same bounds, when it differs.
 struct Teintes {
     cv::Mat gris;
     cv::Point coin;
+    cv::Mat large;
 };
 
 class ClassifieurLettres final {

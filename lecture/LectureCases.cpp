@@ -48,6 +48,8 @@ std::vector<int> TetesDesCorps(const std::vector<EncreLue>& encres, int lignes, 
 
 constexpr int CoteCase = 48;
 constexpr int MargeCase = CoteCase / 6;
+// Below this the ink at the looser threshold is read too.
+constexpr float ConfianceLarge = 0.5f;
 // Below this the OCR engine is asked too.
 constexpr float ConfianceDouteuse = 0.35f;
 
@@ -112,8 +114,8 @@ EncreLue EncreCase(const cv::Mat& cellule, int marge)
     const double encreMoyenne = cv::mean(lisse, garde)[0];
     cv::Mat stricte = (lisse < (seuil + encreMoyenne) / 2) & garde;
     if (cv::countNonZero(stricte(tout)) * 3 < cv::countNonZero(garde(tout)))
-        return {garde(tout).clone(), tout};
-    return {stricte(tout).clone(), tout};
+        return {garde(tout).clone(), {}, tout};
+    return {stricte(tout).clone(), garde(tout).clone(), tout};
 }
 
 std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
@@ -146,7 +148,17 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     for (size_t k = 0; k < encres.size(); ++k) {
         const cv::Mat& encre = encres[k].encre;
         const cv::Rect ici = cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes);
-        Choix lu = encre.empty() ? Choix{} : classifieur.Classer(encre, tetes[k], {droite(ici), encres[k].place.tl()});
+        Choix lu = encre.empty() ? Choix{}
+                                 : classifieur.Classer(encre, tetes[k], {droite(ici), encres[k].place.tl(), encres[k].large});
+        // The stricter threshold drops the hairlines of a bold serif face
+        // (a T's bar, a B's bowls): when unsure of a plain letter, the ink as
+        // first found says too. An accent is the stricter ink's to part.
+        const auto simple = [](char c) { return c >= 'A' && c <= 'Z'; };
+        if (!encres[k].large.empty() && lu.confiance < ConfianceLarge && simple(lu.lettre)) {
+            const Choix large = classifieur.Classer(encres[k].large, tetes[k], {droite(ici), encres[k].place.tl(), {}});
+            if (large.confiance > lu.confiance && simple(large.lettre))
+                lu = large;
+        }
         if (!encre.empty() && lu.confiance < ConfianceDouteuse) {
             if (!avis)
                 avis = std::make_unique<SecondAvis>();

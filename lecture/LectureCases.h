@@ -15,6 +15,9 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis);
 
 struct EncreLue {
     cv::Mat encre;   // cut to its bounds; empty when the cell holds no letter
+    // The same at the looser threshold that finds the ink, over the same
+    // bounds, where it differs: a bold serif face's hairlines whole.
+    cv::Mat large;
     cv::Rect place;  // those bounds in the cell's pixels
 };
 

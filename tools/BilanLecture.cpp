@@ -1,7 +1,8 @@
 // What the picture reader gets wrong on the yardstick's pages: every wrong
 // cell (the letter expected, the one read, the next best, the confidence),
 // every list word missed or invented, then the confusions counted by face.
-//   build/bilan_lecture [nette|scan|photo|floue] [--sans-modele] [--page GRAINE] [--garder DOSSIER]
+//   build/bilan_lecture [nette|scan|photo|floue] [--sans-modele | --face FACE...] [--page GRAINE]
+//                       [--garder DOSSIER]
 // --garder writes each page's picture there, to look at.
 #include "lecture/LectureGrille.h"
 #include "platform/core/Cp1252.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
                                                     {QStringLiteral("photo"), essai::Prise::Photo},
                                                     {QStringLiteral("floue"), essai::Prise::PhotoFloue}};
     bool sansModele = false;
+    std::vector<QString> faces;
     unsigned seule = 0;
     QString garder;
     for (int k = 0; k < arguments.size(); ++k) {
@@ -52,21 +54,24 @@ int main(int argc, char** argv)
             prise = prises.at(a);
         else if (a == QLatin1String("--sans-modele"))
             sansModele = true;
+        else if (a == QLatin1String("--face") && k + 1 < arguments.size())
+            faces.push_back(arguments[++k]);
         else if (a == QLatin1String("--page") && k + 1 < arguments.size())
             seule = arguments[++k].toUInt();
         else if (a == QLatin1String("--garder") && k + 1 < arguments.size())
             garder = arguments[++k];
         else {
-            std::fprintf(stderr, "usage: bilan_lecture [nette|scan|photo|floue] [--sans-modele] [--page GRAINE] "
-                                 "[--garder DOSSIER]\n");
+            std::fprintf(stderr, "usage: bilan_lecture [nette|scan|photo|floue] [--sans-modele | --face FACE...] "
+                                 "[--page GRAINE] [--garder DOSSIER]\n");
             return 2;
         }
     }
 
     double cases = 0, justes = 0, mots = 0, motsJustes = 0;
     std::map<std::string, int> confusions;
-    for (const essai::PageDuBanc& page :
-         essai::PagesDuBanc(prise, sansModele ? essai::FacesSansModele() : essai::FacesCourantes())) {
+    if (faces.empty())
+        faces = sansModele ? essai::FacesSansModele() : essai::FacesCourantes();
+    for (const essai::PageDuBanc& page : essai::PagesDuBanc(prise, faces)) {
         const essai::ModelePage& m = page.modele;
         if (seule && m.graine != seule)
             continue;

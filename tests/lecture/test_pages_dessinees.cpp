@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Small accents that a threshold leaves a pixel or two of, in a
         // face without a model.
         CasPage{"CondenseeGrasCadreScan", Modele("DejaVu Sans Condensed", true, Traits::Cadre, PlaceListe::ADroite, 19, 20, 103), Prise::Scan},
+        // Serif faces whose hairlines a strict threshold breaks: a T's bar,
+        // a B's bowls, an O's thin top that would stand like an accent.
+        CasPage{"NimbusRomanGrasCadreScan", Modele("Nimbus Roman", true, Traits::Cadre, PlaceListe::ADroite, 19, 20, 103), Prise::Scan},
+        CasPage{"CenturyCadreDessousScan", Modele("C059", false, Traits::Cadre, PlaceListe::Dessous, 20, 14, 104), Prise::Scan},
         CasPage{"DejaVuCasesPhoto", Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 12, 8), Prise::Photo},
         CasPage{"LiberationCadrePhoto", Modele("Liberation Sans", true, Traits::Cadre, PlaceListe::Dessous, 15, 15, 9), Prise::Photo},
         CasPage{"NimbusRienPhoto", Modele("Nimbus Sans", false, Traits::Aucun, PlaceListe::ADroite, 10, 10, 10), Prise::Photo}),
