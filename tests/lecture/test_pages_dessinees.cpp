@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a B's bowls, an O's thin top that would stand like an accent.
         CasPage{"NimbusRomanGrasCadreScan", Modele("Nimbus Roman", true, Traits::Cadre, PlaceListe::ADroite, 19, 20, 103), Prise::Scan},
         CasPage{"CenturyCadreDessousScan", Modele("C059", false, Traits::Cadre, PlaceListe::Dessous, 20, 14, 104), Prise::Scan},
+        // An I the models take for a J, mended by the list's LAITUE.
+        CasPage{"GothicCasesScanMendeeParLaListe", Modele("URW Gothic", false, Traits::Cases, PlaceListe::ADroite, 9, 15, 119), Prise::Scan},
         CasPage{"DejaVuCasesPhoto", Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 12, 8), Prise::Photo},
         CasPage{"LiberationCadrePhoto", Modele("Liberation Sans", true, Traits::Cadre, PlaceListe::Dessous, 15, 15, 9), Prise::Photo},
         CasPage{"NimbusRienPhoto", Modele("Nimbus Sans", false, Traits::Aucun, PlaceListe::ADroite, 10, 10, 10), Prise::Photo}),
