@@ -137,6 +137,14 @@ void LirePhotosFloues(benchmark::State& state)
 }
 BENCHMARK(LirePhotosFloues)->Unit(benchmark::kMillisecond)->Iterations(24);
 
+void LireScansAutresFaces(benchmark::State& state)
+{
+    PreparerQt();
+    static const std::vector<PageConnue> pages = PagesDessinees(essai::Prise::Scan, essai::FacesAutres());
+    Lire(state, pages);
+}
+BENCHMARK(LireScansAutresFaces)->Unit(benchmark::kMillisecond)->Iterations(60);
+
 void LireFacesSansModele(benchmark::State& state)
 {
     PreparerQt();

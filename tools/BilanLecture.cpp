@@ -1,7 +1,7 @@
 // What the picture reader gets wrong on the yardstick's pages: every wrong
 // cell (the letter expected, the one read, the next best, the confidence),
 // every list word missed or invented, then the confusions counted by face.
-//   build/bilan_lecture [nette|scan|photo|floue] [--sans-modele | --face FACE...] [--page GRAINE]
+//   build/bilan_lecture [nette|scan|photo|floue] [--autres | --sans-modele | --face FACE...] [--page GRAINE]
 //                       [--garder DOSSIER]
 // --garder writes each page's picture there, to look at.
 #include "lecture/LectureGrille.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
                                                     {QStringLiteral("scan"), essai::Prise::Scan},
                                                     {QStringLiteral("photo"), essai::Prise::Photo},
                                                     {QStringLiteral("floue"), essai::Prise::PhotoFloue}};
-    bool sansModele = false;
+    bool sansModele = false, autres = false;
     std::vector<QString> faces;
     unsigned seule = 0;
     QString garder;
@@ -54,6 +54,8 @@ int main(int argc, char** argv)
             prise = prises.at(a);
         else if (a == QLatin1String("--sans-modele"))
             sansModele = true;
+        else if (a == QLatin1String("--autres"))
+            autres = true;
         else if (a == QLatin1String("--face") && k + 1 < arguments.size())
             faces.push_back(arguments[++k]);
         else if (a == QLatin1String("--page") && k + 1 < arguments.size())
@@ -61,8 +63,10 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--garder") && k + 1 < arguments.size())
             garder = arguments[++k];
         else {
-            std::fprintf(stderr, "usage: bilan_lecture [nette|scan|photo|floue] [--sans-modele | --face FACE...] "
-                                 "[--page GRAINE] [--garder DOSSIER]\n");
+            std::fprintf(
+                stderr,
+                "usage: bilan_lecture [nette|scan|photo|floue] [--autres | --sans-modele | --face FACE...] "
+                "[--page GRAINE] [--garder DOSSIER]\n");
             return 2;
         }
     }
@@ -70,7 +74,7 @@ int main(int argc, char** argv)
     double cases = 0, justes = 0, mots = 0, motsJustes = 0;
     std::map<std::string, int> confusions;
     if (faces.empty())
-        faces = sansModele ? essai::FacesSansModele() : essai::FacesCourantes();
+        faces = sansModele ? essai::FacesSansModele() : autres ? essai::FacesAutres() : essai::FacesCourantes();
     for (const essai::PageDuBanc& page : essai::PagesDuBanc(prise, faces)) {
         const essai::ModelePage& m = page.modele;
         if (seule && m.graine != seule)
@@ -79,9 +83,9 @@ int main(int argc, char** argv)
             page.image.save(QDir(garder).filePath(QStringLiteral("page%1.png").arg(m.graine)));
         const ResultatLecture lu = LireImageGrille(page.image, QStringLiteral("page.png"));
         const char* traits[] = {"cases", "cadre", "sans traits"};
-        std::printf("== page %u : %s%s, %s, liste %s, %d x %d\n", m.graine, qPrintable(m.police), m.gras ? " gras" : "",
-                    traits[int(m.traits)], m.liste == essai::PlaceListe::ADroite ? "à droite" : "dessous", m.colonnes,
-                    m.lignes);
+        std::printf("== page %u : %s%s, %s, liste %s, %d x %d\n", m.graine, qPrintable(m.police),
+                    m.gras ? " gras" : "", traits[int(m.traits)],
+                    m.liste == essai::PlaceListe::ADroite ? "à droite" : "dessous", m.colonnes, m.lignes);
         const size_t lignes = page.rangees.size(), colonnes = page.rangees[0].size();
         cases += double(lignes * colonnes);
         mots += double(page.mots.size());
@@ -100,7 +104,8 @@ int main(int argc, char** argv)
                 std::printf("   case %zu,%zu : %s lue %s, puis %s, confiance %.2f\n", l + 1, c + 1,
                             Lettre(attendue).c_str(), Lettre(k.lettre).c_str(), Lettre(k.suivante).c_str(),
                             double(k.confiance));
-                ++confusions[qPrintable(m.police) + std::string(" : ") + Lettre(attendue) + " -> " + Lettre(k.lettre)];
+                ++confusions[qPrintable(m.police) + std::string(" : ") + Lettre(attendue) + " -> "
+                             + Lettre(k.lettre)];
             }
         for (const std::string& mot : page.mots) {
             if (Contient(lu.grille->mots, mot))

@@ -16,7 +16,7 @@ namespace {
 
 struct Espacement {
     const char* nom;
-    double interligne;  // the rows' spacing, in letter heights
+    double interligne; // the rows' spacing, in letter heights
     essai::Prise prise;
 };
 

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Serif faces whose hairlines a strict threshold breaks: a T's bar,
         // a B's bowls, an O's thin top that would stand like an accent.
         CasPage{"NimbusRomanGrasCadreScan", Modele("Nimbus Roman", true, Traits::Cadre, PlaceListe::ADroite, 19, 20, 103), Prise::Scan},
+        // Short accents a bold typewriter face sets right on the letter.
+        CasPage{"LiberationMonoGrasCadreScan", Modele("Liberation Mono", true, Traits::Cadre, PlaceListe::ADroite, 19, 20, 103), Prise::Scan},
         CasPage{"CenturyCadreDessousScan", Modele("C059", false, Traits::Cadre, PlaceListe::Dessous, 20, 14, 104), Prise::Scan},
         // An I the models take for a J, mended by the list's LAITUE.
         CasPage{"GothicCasesScanMendeeParLaListe", Modele("URW Gothic", false, Traits::Cases, PlaceListe::ADroite, 9, 15, 119), Prise::Scan},

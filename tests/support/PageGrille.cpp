@@ -210,6 +210,16 @@ const std::vector<QString>& FacesCourantes()
     return faces;
 }
 
+const std::vector<QString>& FacesAutres()
+{
+    static const std::vector<QString> faces = {
+        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono"),    QStringLiteral("DejaVu Serif"),
+        QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Nimbus Roman"),      QStringLiteral("Nimbus Mono PS"),
+        QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("URW Bookman"),     QStringLiteral("C059"),
+        QStringLiteral("P052")};
+    return faces;
+}
+
 const std::vector<QString>& FacesSansModele()
 {
     static const std::vector<QString> faces = {QStringLiteral("DejaVu Sans Condensed"),

@@ -51,6 +51,8 @@ struct PageDuBanc {
 
 // The faces most printed puzzles use, each with a model in the reader.
 const std::vector<QString>& FacesCourantes();
+// The other faces the reader has a model of: serif, typewriter, narrow.
+const std::vector<QString>& FacesAutres();
 // Faces installed with those but without a model: condensed and light cuts.
 const std::vector<QString>& FacesSansModele();
 
