@@ -145,6 +145,35 @@ bool AccentOublie(const CaseLue& lecture, char lue)
     return baseLue == baseCase && accentCase && !accentLu;
 }
 
+// Whether the word reads along a row, column or diagonal of the grid, either way.
+bool DansLaGrille(const std::vector<std::string>& rangees, const std::string& mot)
+{
+    const int lignes = int(rangees.size());
+    if (mot.empty() || lignes == 0)
+        return false;
+    const int colonnes = int(rangees[0].size());
+    const int longueur = int(mot.size());
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) {
+            if (rangees[l][c] != mot[0])
+                continue;
+            for (int dl = -1; dl <= 1; ++dl)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if (dl == 0 && dc == 0)
+                        continue;
+                    const int lf = l + dl * (longueur - 1), cf = c + dc * (longueur - 1);
+                    if (lf < 0 || lf >= lignes || cf < 0 || cf >= colonnes)
+                        continue;
+                    int k = 1;
+                    while (k < longueur && rangees[l + dl * k][c + dc * k] == mot[k])
+                        ++k;
+                    if (k == longueur)
+                        return true;
+                }
+        }
+    return false;
+}
+
 // The word as the grid holds it with one letter misread, dropped or added
 // by the engine: kept when a single word of the grid answers, so that a
 // short word cannot match by chance.
@@ -299,34 +328,6 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
 }
 
 } // namespace
-
-bool DansLaGrille(const std::vector<std::string>& rangees, const std::string& mot)
-{
-    const int lignes = int(rangees.size());
-    if (mot.empty() || lignes == 0)
-        return false;
-    const int colonnes = int(rangees[0].size());
-    const int longueur = int(mot.size());
-    for (int l = 0; l < lignes; ++l)
-        for (int c = 0; c < colonnes; ++c) {
-            if (rangees[l][c] != mot[0])
-                continue;
-            for (int dl = -1; dl <= 1; ++dl)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    if (dl == 0 && dc == 0)
-                        continue;
-                    const int lf = l + dl * (longueur - 1), cf = c + dc * (longueur - 1);
-                    if (lf < 0 || lf >= lignes || cf < 0 || cf >= colonnes)
-                        continue;
-                    int k = 1;
-                    while (k < longueur && rangees[l + dl * k][c + dc * k] == mot[k])
-                        ++k;
-                    if (k == longueur)
-                        return true;
-                }
-        }
-    return false;
-}
 
 std::vector<std::string> AccorderListeEtGrille(const std::vector<MotLu>& entree, GrilleLue& grille)
 {

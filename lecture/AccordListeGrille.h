@@ -28,7 +28,4 @@ struct MotLu {
 // `grille`'s cells and rows are mended in place.
 std::vector<std::string> AccorderListeEtGrille(const std::vector<MotLu>& lus, GrilleLue& grille);
 
-// Whether the word reads along a row, column or diagonal of the grid, either way.
-bool DansLaGrille(const std::vector<std::string>& rangees, const std::string& mot);
-
 } // namespace lexivane
