@@ -4,6 +4,7 @@
 #include "lecture/ChargementImage.h"
 #include "lecture/LectureCases.h"
 #include "lecture/ListeMotsLue.h"
+#include "lecture/Orientation.h"
 #include "lecture/Treillis.h"
 
 #include <QFileInfo>
@@ -43,14 +44,26 @@ ResultatLecture Lire(const QImage& image, const QString& nom)
     resultat.image = image;
     if (!ImageAcceptable(image, nom, resultat.erreur))
         return resultat;
-    const QImage grise = image.convertToFormat(QImage::Format_Grayscale8);
-    const cv::Mat vue(grise.height(), grise.width(), CV_8UC1, const_cast<uchar*>(grise.constBits()),
+    QImage grise;
+    cv::Mat vue, reduite;
+    double echelle = 1;
+    std::optional<Treillis> treillis;
+    for (bool tournee = false;; tournee = true) {
+        grise = resultat.image.convertToFormat(QImage::Format_Grayscale8);
+        vue = cv::Mat(grise.height(), grise.width(), CV_8UC1, const_cast<uchar*>(grise.constBits()),
                       size_t(grise.bytesPerLine()));
-    const double echelle = std::min(1.0, double(CoteRecherche) / std::max(vue.cols, vue.rows));
-    cv::Mat reduite = vue;
-    if (echelle < 1)
-        cv::resize(vue, reduite, cv::Size(), echelle, echelle, cv::INTER_AREA);
-    std::optional<Treillis> treillis = TrouverTreillis(reduite);
+        echelle = std::min(1.0, double(CoteRecherche) / std::max(vue.cols, vue.rows));
+        reduite = vue;
+        if (echelle < 1)
+            cv::resize(vue, reduite, cv::Size(), echelle, echelle, cv::INTER_AREA);
+        treillis = TrouverTreillis(reduite);
+        // A page lying sideways or upside down is turned upright once, and
+        // read as such: its cells, its list and the picture shown.
+        const int quarts = treillis && !tournee ? QuartsDeTour(reduite, *treillis) : 0;
+        if (quarts == 0)
+            break;
+        resultat.image = resultat.image.transformed(QTransform().rotate(-90.0 * quarts));
+    }
     if (!treillis) {
         resultat.erreur = AucuneGrille(nom);
         return resultat;

@@ -40,7 +40,8 @@ struct GrilleLue {
 struct ResultatLecture {
     std::optional<GrilleLue> grille;  // nothing when no grid was found
     QString erreur;                   // French, for the user, when no grid
-    QImage image;                     // the picture read (a PDF's page drawn), that `coins` refer to
+    QImage image;                     // the picture read (a PDF's page drawn), turned upright when it lay
+                                      // sideways or upside down; `coins` refer to it
 };
 
 // Reads the picture of the file `chemin`. Never throws: an unreadable file,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -70,7 +71,7 @@ int Voisin(const std::vector<Tache>& taches, const std::vector<int>& ordre, cons
     for (int k = rang[i] + sens; k >= 0 && k < int(ordre.size()); k += sens) {
         const Tache& u = taches[ordre[k]];
         const double d = (le(u) - le(t)) * sens;
-        if (d > 4 * t.hauteur)
+        if (d > 12 * t.hauteur)
             break;
         // A photograph tilted by up to 10 degrees moves the neighbour off
         // the row by a sixth of the distance.
@@ -167,87 +168,104 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
         if (enGrille[size_t(i)] && Racine(parent, i) == grille)
             membres.push_back(i);
 
-    // The corner letters straighten the grid roughly; tilts of a photograph
-    // stay far from the 45 degrees where these extremes would change corner.
-    const auto extreme = [&](auto cle) {
-        return taches[*std::max_element(membres.begin(), membres.end(), [&](int a, int b) {
-                          return cle(taches[a].centre) < cle(taches[b].centre);
-                      })].centre;
+    // Each letter's row and column, counted step by step from one letter of
+    // the grid through its neighbours: perspective bends a photograph's rows
+    // but never breaks this count, and no corner letter is needed.
+    const auto lie = [&](int a, int b, const std::vector<double>& pas) {
+        if (b < 0 || !enGrille[size_t(b)] || Racine(parent, b) != grille)
+            return false;
+        const double d = distance(a, b) / pas[size_t(a)];
+        return d > 0.7 && d < 1.43;
     };
-    const cv::Point2f coins[4] = {extreme([](cv::Point2d p) { return -p.x - p.y; }),
-                                  extreme([](cv::Point2d p) { return p.x - p.y; }),
-                                  extreme([](cv::Point2d p) { return p.x + p.y; }),
-                                  extreme([](cv::Point2d p) { return -p.x + p.y; })};
-    constexpr double Cote = 1000;
-    const cv::Point2f carre[4] = {{0, 0}, {float(Cote), 0}, {float(Cote), float(Cote)}, {0, float(Cote)}};
-    const cv::Matx33d versCarre = cv::getPerspectiveTransform(coins, carre);
-
-    std::vector<double> pasX, pasY;
-    for (const int i : membres) {
-        const cv::Point2d p = Appliquer(versCarre, taches[i].centre);
-        if (voisins[i].droite >= 0 && enGrille[size_t(voisins[i].droite)])
-            pasX.push_back(Appliquer(versCarre, taches[voisins[i].droite].centre).x - p.x);
-        if (voisins[i].bas >= 0 && enGrille[size_t(voisins[i].bas)])
-            pasY.push_back(Appliquer(versCarre, taches[voisins[i].bas].centre).y - p.y);
+    constexpr int Libre = std::numeric_limits<int>::min();
+    std::vector<cv::Point> place(size_t(n), cv::Point(Libre, Libre));
+    std::vector<int> file{membres[membres.size() / 2]};
+    place[size_t(file[0])] = {0, 0};
+    for (size_t k = 0; k < file.size(); ++k) {
+        const int i = file[k];
+        const std::pair<int, cv::Point> pas4[4] = {
+            {voisins[i].droite, {1, 0}}, {voisins[i].gauche, {-1, 0}}, {voisins[i].bas, {0, 1}}, {voisins[i].haut, {0, -1}}};
+        for (const auto& [j, d] : pas4)
+            if (lie(i, j, d.x != 0 ? pasH : pasV) && place[size_t(j)].x == Libre) {
+                place[size_t(j)] = place[size_t(i)] + d;
+                file.push_back(j);
+            }
     }
-    if (pasX.empty() || pasY.empty())
-        return std::nullopt;
-    const double px = Mediane(pasX), py = Mediane(pasY);
-    if (px <= 0 || py <= 0 || px > Cote || py > Cote)
-        return std::nullopt;
-    Treillis treillis;
-    treillis.colonnes = int(std::lround(Cote / px)) + 1;
-    treillis.lignes = int(std::lround(Cote / py)) + 1;
-    if (treillis.colonnes < 2 || treillis.lignes < 2 || treillis.colonnes > 200 || treillis.lignes > 200)
-        return std::nullopt;
-
-    // Every letter on its row and column: the least-squares fit over them
-    // all corrects the corners' rough guess.
-    const double cx = Cote / (treillis.colonnes - 1), cy = Cote / (treillis.lignes - 1);
     std::vector<cv::Point2f> reseau, page;
+    std::vector<double> hauteurs;
+    // In the page's order, so that the fit does not hang on where the walk began.
+    std::sort(file.begin(), file.end());
+    for (const int i : file) {
+        reseau.emplace_back(cv::Point2f(place[size_t(i)]));
+        page.emplace_back(taches[size_t(i)].centre);
+        hauteurs.push_back(taches[size_t(i)].hauteur);
+    }
+    if (reseau.size() < 9)
+        return std::nullopt;
+    // A letter of the title or the list linked by chance, or a step counted
+    // twice, stands off the lattice that all the others agree on.
+    const double hauteur = Mediane(hauteurs);
+    const cv::Mat approche = cv::findHomography(reseau, page, cv::RANSAC, 0.35 * hauteur);
+    if (approche.empty())
+        return std::nullopt;
+    const cv::Matx33d versReseau = cv::Matx33d(approche).inv();
     std::set<std::pair<int, int>> occupees;
-    for (const int i : membres) {
-        const cv::Point2d p = Appliquer(versCarre, taches[i].centre);
-        const double u = p.x / cx, v = p.y / cy;
-        const double c = std::round(u), l = std::round(v);
-        if (std::abs(u - c) > 0.35 || std::abs(v - l) > 0.35 || c < 0 || l < 0 || c >= treillis.colonnes
-            || l >= treillis.lignes)
+    std::vector<std::pair<cv::Point, cv::Point2f>> justes;
+    for (size_t k = 0; k < reseau.size(); ++k) {
+        const cv::Point2d q = Appliquer(versReseau, page[k]);
+        const cv::Point p(int(std::lround(q.x)), int(std::lround(q.y)));
+        if (std::abs(q.x - p.x) > 0.35 || std::abs(q.y - p.y) > 0.35)
             continue;
-        reseau.emplace_back(float(c), float(l));
-        page.emplace_back(taches[i].centre);
-        occupees.emplace(int(l), int(c));
+        occupees.emplace(p.y, p.x);
+        justes.emplace_back(p, page[k]);
     }
-    // A letter of the list or the title linked to the grid by chance makes
-    // the corners overreach by a row or a column that is nearly empty.
-    std::vector<int> parLigne(size_t(treillis.lignes), 0), parColonne(size_t(treillis.colonnes), 0);
+    if (justes.size() < 9)
+        return std::nullopt;
+    int l0 = std::numeric_limits<int>::max(), l1 = Libre, c0 = l0, c1 = Libre;
     for (const auto& [l, c] : occupees) {
-        ++parLigne[size_t(l)];
-        ++parColonne[size_t(c)];
+        l0 = std::min(l0, l);
+        l1 = std::max(l1, l + 1);
+        c0 = std::min(c0, c);
+        c1 = std::max(c1, c + 1);
     }
-    int l0 = 0, l1 = treillis.lignes, c0 = 0, c1 = treillis.colonnes;
-    while (l1 - l0 > 2 && parLigne[size_t(l0)] * 2 < c1 - c0)
+    if (l1 - l0 > 200 || c1 - c0 > 200)
+        return std::nullopt;
+
+    // A letter of the list or the title linked to the grid by chance makes
+    // a row or a column that is nearly empty.
+    std::vector<int> parLigne(size_t(l1 - l0), 0), parColonne(size_t(c1 - c0), 0);
+    for (const auto& [l, c] : occupees) {
+        ++parLigne[size_t(l - l0)];
+        ++parColonne[size_t(c - c0)];
+    }
+    const int base0 = l0, base1 = c0;
+    const auto ligne = [&](int l) { return parLigne[size_t(l - base0)]; };
+    const auto colonne = [&](int c) { return parColonne[size_t(c - base1)]; };
+    while (l1 - l0 > 2 && ligne(l0) * 2 < c1 - c0)
         ++l0;
-    while (l1 - l0 > 2 && parLigne[size_t(l1 - 1)] * 2 < c1 - c0)
+    while (l1 - l0 > 2 && ligne(l1 - 1) * 2 < c1 - c0)
         --l1;
-    while (c1 - c0 > 2 && parColonne[size_t(c0)] * 2 < l1 - l0)
+    while (c1 - c0 > 2 && colonne(c0) * 2 < l1 - l0)
         ++c0;
-    while (c1 - c0 > 2 && parColonne[size_t(c1 - 1)] * 2 < l1 - l0)
+    while (c1 - c0 > 2 && colonne(c1 - 1) * 2 < l1 - l0)
         --c1;
-    std::vector<cv::Point2f> reseauGarde, pageGarde;
-    for (size_t k = 0; k < reseau.size(); ++k)
-        if (reseau[k].y >= l0 && reseau[k].y < l1 && reseau[k].x >= c0 && reseau[k].x < c1) {
-            reseauGarde.emplace_back(reseau[k].x - float(c0), reseau[k].y - float(l0));
-            pageGarde.push_back(page[k]);
+    Treillis treillis;
+    treillis.lignes = l1 - l0;
+    treillis.colonnes = c1 - c0;
+    reseau.clear();
+    page.clear();
+    for (const auto& [p, centre] : justes)
+        if (p.y >= l0 && p.y < l1 && p.x >= c0 && p.x < c1) {
+            reseau.emplace_back(float(p.x - c0), float(p.y - l0));
+            page.push_back(centre);
         }
     const size_t gardees = size_t(std::count_if(occupees.begin(), occupees.end(), [&](const auto& o) {
         return o.first >= l0 && o.first < l1 && o.second >= c0 && o.second < c1;
     }));
-    treillis.lignes = l1 - l0;
-    treillis.colonnes = c1 - c0;
-    reseau = std::move(reseauGarde);
-    page = std::move(pageGarde);
-    if (gardees < 0.6 * treillis.lignes * treillis.colonnes || reseau.size() < 4)
+    if (treillis.lignes < 2 || treillis.colonnes < 2 || gardees < 0.6 * treillis.lignes * treillis.colonnes)
         return std::nullopt;
+    // Every letter on its row and column: the least-squares fit over them
+    // all is the final straightening.
     const cv::Mat ajuste = cv::findHomography(reseau, page, cv::LMEDS);
     if (ajuste.empty())
         return std::nullopt;

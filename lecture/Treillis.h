@@ -2,9 +2,10 @@
 // Finding the grid on a page: the letters of a word-search grid are blobs of
 // ink of one height standing at one spacing across and one down, which neither a
 // title nor a word list does. The largest set of such blobs linked to their
-// neighbours is the grid; its corner letters give a first straightening, and
-// every letter then placed on its row and column gives the final one, so a
-// grid with ruled cells, with a frame only or with none is found alike.
+// neighbours is the grid. Each letter's row and column is counted through
+// its neighbours, so no corner letter is needed, and the fit to them all
+// straightens the grid: one with ruled cells, with a frame only or with none
+// is found alike, and letters far smaller than their cells as well.
 #include <opencv2/core.hpp>
 
 #include <optional>

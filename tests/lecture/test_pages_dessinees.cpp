@@ -65,7 +65,15 @@ TEST_P(LecturePage, LitLaGrilleEtSaListe)
 essai::ModelePage Modele(const char* police, bool gras, Traits traits, PlaceListe liste, int lignes, int colonnes,
                          unsigned graine)
 {
-    return {QString::fromLatin1(police), gras, traits, liste, lignes, colonnes, graine};
+    essai::ModelePage modele;
+    modele.police = QString::fromLatin1(police);
+    modele.gras = gras;
+    modele.traits = traits;
+    modele.liste = liste;
+    modele.lignes = lignes;
+    modele.colonnes = colonnes;
+    modele.graine = graine;
+    return modele;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 
 #include <opencv2/imgproc.hpp>
 
@@ -35,6 +36,8 @@ constexpr std::string_view Remplissage = "AAAABCDEEEEEFGHIIIJKLMNNOOOPQRRSSSTTTU
 std::vector<std::string> Placer(const ModelePage& m, std::mt19937& alea, std::vector<std::string>& rangees)
 {
     rangees.assign(size_t(m.lignes), std::string(size_t(m.colonnes), '\0'));
+    for (const LettreImposee& imposee : m.imposees)
+        rangees[size_t(imposee.ligne)][size_t(imposee.colonne)] = imposee.lettre;
     std::vector<std::string> candidats;
     for (const char* mot : Vocabulaire)
         candidats.push_back(Utf8VersCp1252(mot));
@@ -85,6 +88,30 @@ QImage VersImage(const cv::Mat& m)
     return QImage(m.data, m.cols, m.rows, int(m.step), QImage::Format_Grayscale8).copy();
 }
 
+// A crossword's answer table: squares of another size than the grid's,
+// some black, the others holding a capital and now and then a number.
+void DessinerTableau(QPainter& peintre, const QFont& lettres, const QFont& numeros, QPointF coin, std::mt19937& alea)
+{
+    constexpr int Lignes = 6, Colonnes = 7;
+    constexpr double Cote = 62;
+    for (int l = 0; l < Lignes; ++l)
+        for (int c = 0; c < Colonnes; ++c) {
+            const QRectF carre(coin.x() + c * Cote, coin.y() + l * Cote, Cote, Cote);
+            peintre.setPen(QPen(Qt::black, 2));
+            if (alea() % 5 == 0) {
+                peintre.fillRect(carre, Qt::black);
+                continue;
+            }
+            peintre.drawRect(carre);
+            if (alea() % 3 == 0) {
+                peintre.setFont(numeros);
+                peintre.drawText(carre.topLeft() + QPointF(4, 15), QString::number(l * Colonnes + c + 1));
+            }
+            peintre.setFont(lettres);
+            peintre.drawText(carre, Qt::AlignCenter, QString(QChar(u'A' + int(alea() % 26))));
+        }
+}
+
 } // namespace
 
 PageGrille DessinerPage(const ModelePage& m)
@@ -113,13 +140,26 @@ PageGrille DessinerPage(const ModelePage& m)
     const double largeurGrille = m.liste == PlaceListe::ADroite ? 1000 : 1390;
     // A list below takes eight lines of the page's height.
     const double hauteurGrille = m.liste == PlaceListe::ADroite ? 1850 : 1400;
-    const double pas = std::min({90.0, largeurGrille / m.colonnes, hauteurGrille / m.lignes});
+    const double pas = std::min({m.pasMaximal, largeurGrille / m.colonnes, hauteurGrille / m.lignes});
     const QPointF origine(130, 340);
-    peintre.setFont(police(pas * 0.6, m.gras));
+    const QFont lettres = police(pas * m.lettre, m.gras);
+    peintre.setFont(lettres);
+    const QFontMetricsF mesures(lettres);
     for (int l = 0; l < m.lignes; ++l)
-        for (int c = 0; c < m.colonnes; ++c)
-            peintre.drawText(QRectF(origine.x() + c * pas, origine.y() + l * pas, pas, pas), Qt::AlignCenter,
-                             DepuisCp1252(std::string_view(&page.rangees[size_t(l)][size_t(c)], 1)));
+        for (int c = 0; c < m.colonnes; ++c) {
+            const QString lettre = DepuisCp1252(std::string_view(&page.rangees[size_t(l)][size_t(c)], 1));
+            const auto imposee = std::find_if(m.imposees.begin(), m.imposees.end(), [&](const LettreImposee& i) {
+                return i.ligne == l && i.colonne == c;
+            });
+            const int gris = imposee == m.imposees.end() ? 0 : imposee->gris;
+            peintre.setPen(QColor(gris, gris, gris));
+            const QRectF place(origine.x() + c * pas, origine.y() + l * pas, pas, pas);
+            if (m.centreEncre)
+                peintre.drawText(place.center() - mesures.tightBoundingRect(lettre).center(), lettre);
+            else
+                peintre.drawText(place, Qt::AlignCenter, lettre);
+        }
+    peintre.setPen(Qt::black);
     const QRectF cadre(origine, QSizeF(m.colonnes * pas, m.lignes * pas));
     page.grille = cadre;
     peintre.setPen(QPen(Qt::black, 3));
@@ -145,11 +185,30 @@ PageGrille DessinerPage(const ModelePage& m)
         const double y = debut.y() + double(k % size_t(parColonne)) * hauteurMot * 1.6 + hauteurMot;
         peintre.drawText(QPointF(x, y), DepuisCp1252(page.mots[k]));
     }
+    const QPointF coinBloc = aDroite ? QPointF(cadre.left(), cadre.bottom() + 80) : QPointF(cadre.right() + 70, cadre.top());
+    const double largeurBloc = aDroite ? cadre.width() : page.image.width() - 60 - coinBloc.x();
+    if (m.bloc == AutreBloc::Paragraphe) {
+        peintre.setFont(police(30, false));
+        peintre.drawText(QRectF(coinBloc, QSizeF(largeurBloc, page.image.height() - coinBloc.y())), Qt::TextWordWrap,
+                         QStringLiteral("Les mots peuvent se lire de gauche à droite, de droite à gauche, de haut en "
+                                        "bas, de bas en haut ou en diagonale. Une même lettre peut servir à plusieurs "
+                                        "mots. Rayez chaque mot trouvé dans la liste ; les lettres qui restent forment "
+                                        "le mot mystère. Solution dans le prochain numéro, page 12. Bon jeu à tous !"));
+    } else if (m.bloc == AutreBloc::Tableau)
+        DessinerTableau(peintre, police(36, false), police(14, false), coinBloc, alea);
+    peintre.end();
+    if (m.quarts % 4 != 0) {
+        // The turned page moved back to the origin, as transformed() does.
+        page.tour = QImage::trueMatrix(QTransform().rotate(90.0 * m.quarts), page.image.width(), page.image.height());
+        page.image = page.image.transformed(page.tour);
+    }
     return page;
 }
 
-QImage Prendre(const QImage& image, Prise prise, unsigned graine)
+QImage Prendre(const QImage& image, Prise prise, unsigned graine, QTransform* versPrise)
 {
+    if (versPrise)
+        *versPrise = QTransform();
     if (prise == Prise::Nette)
         return image;
     std::mt19937 alea(graine);
@@ -171,8 +230,12 @@ QImage Prendre(const QImage& image, Prise prise, unsigned graine)
         cible[k] = cv::Point2f(float(centre.x + p.x * std::cos(angle) - p.y * std::sin(angle)),
                                float(centre.y + p.x * std::sin(angle) + p.y * std::cos(angle)));
     }
+    const cv::Matx33d versCible(cv::getPerspectiveTransform(source, cible));
+    if (versPrise)
+        *versPrise = QTransform(versCible(0, 0), versCible(1, 0), versCible(2, 0), versCible(0, 1), versCible(1, 1),
+                                versCible(2, 1), versCible(0, 2), versCible(1, 2), versCible(2, 2));
     cv::Mat prise_;
-    cv::warpPerspective(page, prise_, cv::getPerspectiveTransform(source, cible), page.size(), cv::INTER_LINEAR,
+    cv::warpPerspective(page, prise_, cv::Mat(versCible), page.size(), cv::INTER_LINEAR,
                         cv::BORDER_CONSTANT, cv::Scalar(photo ? 90 : 250));
     cv::GaussianBlur(prise_, prise_, cv::Size(0, 0), prise == Prise::PhotoFloue ? 1.6 : photo ? 1.1 : 0.8);
 

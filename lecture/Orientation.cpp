@@ -1,0 +1,68 @@
+#include "lecture/Orientation.h"
+
+#include "lecture/ClassifieurLettres.h"
+#include "lecture/LectureCases.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace lexivane {
+
+namespace {
+
+// Each cell straightened as the reader cuts them.
+constexpr int CoteCase = 48;
+constexpr int MargeCase = CoteCase / 6;
+// Cells enough that the letters alike every way up (H, I, N, O, S, X, Z)
+// cannot carry the vote, few enough to cost a fraction of the reading.
+constexpr int Echantillon = 30;
+
+} // namespace
+
+int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
+{
+    const int cases = treillis.lignes * treillis.colonnes;
+    const int pas = std::max(1, cases / Echantillon);
+    // The letters keep their shape where the rows stand farther apart than the columns.
+    const int L = int(std::lround(CoteCase * std::max(1.0, 1 / treillis.rapport)));
+    const int H = int(std::lround(CoteCase * std::max(1.0, treillis.rapport)));
+    const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();
+    std::array<double, 4> confiance{};
+    int lues = 0;
+    // An odd stride walks across the columns rather than down one of them.
+    for (int k = pas / 2; k < cases; k += pas | 1) {
+        const double c = k % treillis.colonnes, l = k / treillis.colonnes;
+        const cv::Matx33d versCase(1.0 / L, 0, c - 0.5 - double(MargeCase) / L, 0, 1.0 / H,
+                                   l - 0.5 - double(MargeCase) / H, 0, 0, 1);
+        cv::Mat cellule;
+        cv::warpPerspective(gris, cellule, treillis.versPage * versCase, cv::Size(L + 2 * MargeCase, H + 2 * MargeCase),
+                            cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+        if (EncreCase(cellule, MargeCase).encre.empty())
+            continue;
+        ++lues;
+        for (int quarts = 0; quarts < 4; ++quarts) {
+            cv::Mat droite;
+            if (quarts == 0)
+                droite = cellule;
+            else
+                cv::rotate(cellule, droite, quarts == 1 ? cv::ROTATE_90_COUNTERCLOCKWISE
+                                            : quarts == 2 ? cv::ROTATE_180 : cv::ROTATE_90_CLOCKWISE);
+            const EncreLue encre = EncreCase(droite, MargeCase);
+            if (!encre.encre.empty())
+                confiance[size_t(quarts)] += double(classifieur.Classer(encre.encre).confiance);
+        }
+    }
+    // Turned only when one way up reads clearly better: a page read poorly
+    // every way (blur, a face without a model) stays as it came, and an
+    // upright page's letters never read as well turned.
+    const int meilleur = int(std::max_element(confiance.begin(), confiance.end()) - confiance.begin());
+    if (lues == 0 || confiance[size_t(meilleur)] < 0.6 * lues
+        || confiance[size_t(meilleur)] < confiance[0] + 0.25 * lues)
+        return 0;
+    return meilleur;
+}
+
+} // namespace lexivane
