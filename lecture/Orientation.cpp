@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace lexivane {
 
@@ -30,8 +31,7 @@ int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
     const int L = int(std::lround(CoteCase * std::max(1.0, 1 / treillis.rapport)));
     const int H = int(std::lround(CoteCase * std::max(1.0, treillis.rapport)));
     const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();
-    std::array<double, 4> confiance{};
-    int lues = 0;
+    std::vector<cv::Mat> cellules;
     // An odd stride walks across the columns rather than down one of them.
     for (int k = pas / 2; k < cases; k += pas | 1) {
         const double c = k % treillis.colonnes, l = k / treillis.colonnes;
@@ -40,10 +40,13 @@ int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
         cv::Mat cellule;
         cv::warpPerspective(gris, cellule, treillis.versPage * versCase, cv::Size(L + 2 * MargeCase, H + 2 * MargeCase),
                             cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-        if (EncreCase(cellule, MargeCase).encre.empty())
-            continue;
-        ++lues;
-        for (int quarts = 0; quarts < 4; ++quarts) {
+        cellules.push_back(cellule);
+    }
+    const auto confiance = [&](int quarts) {
+        double somme = 0;
+        int lues = 0;
+        for (const cv::Mat& cellule : cellules) {
+            // Into a picture of its own: the cell is turned again for the next way up.
             cv::Mat droite;
             if (quarts == 0)
                 droite = cellule;
@@ -51,17 +54,28 @@ int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
                 cv::rotate(cellule, droite, quarts == 1 ? cv::ROTATE_90_COUNTERCLOCKWISE
                                             : quarts == 2 ? cv::ROTATE_180 : cv::ROTATE_90_CLOCKWISE);
             const EncreLue encre = EncreCase(droite, MargeCase);
-            if (!encre.encre.empty())
-                confiance[size_t(quarts)] += double(classifieur.Classer(encre.encre).confiance);
+            if (!encre.encre.empty()) {
+                somme += double(classifieur.Classer(encre.encre).confiance);
+                ++lues;
+            }
         }
-    }
+        return lues == 0 ? 0.0 : somme / lues;
+    };
     // Turned only when one way up reads clearly better: a page read poorly
     // every way (blur, a face without a model) stays as it came, and an
-    // upright page's letters never read as well turned.
-    const int meilleur = int(std::max_element(confiance.begin(), confiance.end()) - confiance.begin());
-    if (lues == 0 || confiance[size_t(meilleur)] < 0.6 * lues
-        || confiance[size_t(meilleur)] < confiance[0] + 0.25 * lues)
+    // upright page's letters never read as well turned. A page that reads
+    // well as it came cannot be beaten by that much, and is not turned.
+    constexpr double Meilleure = 0.6, Avance = 0.25;
+    const double droite = confiance(0);
+    if (droite + Avance > 1)
         return 0;
+    int meilleur = 0;
+    double plus = Meilleure;
+    for (int quarts = 1; quarts < 4; ++quarts)
+        if (const double c = confiance(quarts); c >= std::max(plus, droite + Avance)) {
+            meilleur = quarts;
+            plus = c;
+        }
     return meilleur;
 }
 

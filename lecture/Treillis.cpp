@@ -211,13 +211,15 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
     const cv::Matx33d versReseau = cv::Matx33d(approche).inv();
     std::set<std::pair<int, int>> occupees;
     std::vector<std::pair<cv::Point, cv::Point2f>> justes;
-    for (size_t k = 0; k < reseau.size(); ++k) {
-        const cv::Point2d q = Appliquer(versReseau, page[k]);
+    // Every letter of the grid where that lattice puts it, those the walk
+    // missed as well.
+    for (const int i : membres) {
+        const cv::Point2d q = Appliquer(versReseau, taches[size_t(i)].centre);
         const cv::Point p(int(std::lround(q.x)), int(std::lround(q.y)));
         if (std::abs(q.x - p.x) > 0.35 || std::abs(q.y - p.y) > 0.35)
             continue;
         occupees.emplace(p.y, p.x);
-        justes.emplace_back(p, page[k]);
+        justes.emplace_back(p, taches[size_t(i)].centre);
     }
     if (justes.size() < 9)
         return std::nullopt;
