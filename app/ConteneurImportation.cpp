@@ -16,7 +16,8 @@ namespace lexivane {
 namespace {
 
 const QString FiltreImages =
-    QStringLiteral("Images de grille (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.pdf *.PDF)");
+    QStringLiteral("Images de grille (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.tif *.TIF *.tiff *.TIFF *.webp *.WEBP "
+                   "*.bmp *.BMP *.pdf *.PDF)");
 const QString TexteLecture = QStringLiteral("Lecture de l'image en cours...");
 
 } // namespace

@@ -30,7 +30,7 @@ std::optional<QImage> Decoder(QImageReader& lecteur, const QString& nom, QString
 {
     const QSize taille = lecteur.size();
     if (!taille.isValid() || taille.isEmpty()) {
-        erreur = QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG ou PDF lisible.").arg(nom);
+        erreur = QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible.").arg(nom);
         return std::nullopt;
     }
     if (taille.width() > CoteMaximalImage || taille.height() > CoteMaximalImage
@@ -46,7 +46,7 @@ std::optional<QImage> Decoder(QImageReader& lecteur, const QString& nom, QString
     }
     QImage image;
     if (!lecteur.read(&image) || image.isNull()) {
-        erreur = QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG ou PDF lisible.").arg(nom);
+        erreur = QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible.").arg(nom);
         return std::nullopt;
     }
     return image.convertToFormat(QImage::Format_Grayscale8);

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a printed word-search page from a picture: a scan or a phone
-// photograph (PNG, JPEG, or the first page of a PDF). The grid is found by
+// photograph (PNG, JPEG, TIFF, WebP, BMP, or the first page of a PDF). The grid is found by
 // image processing, straightened, cut into cells, and each cell is read on
 // its own against a whitelist of capitals (A-Z and the French capitals with
 // accents); the word list printed beside or below the grid is read by the OCR

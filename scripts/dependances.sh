@@ -7,6 +7,7 @@ paquets=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbe
          xvfb xauth imagemagick poppler-utils xdotool valgrind qt6-translations-l10n libxcb1-dev
          libcups2-dev cups cups-client cups-filters printer-driver-cups-pdf
          pkgconf libopencv-dev libtesseract-dev tesseract-ocr-fra tesseract-ocr-eng fonts-urw-base35
+         qt6-image-formats-plugins
          dpkg-dev appstream desktop-file-utils shared-mime-info
          wfrench)
 manquants=()

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refus{"texte.png", PageSansGrille,
               "Aucune grille de lettres n'a \xC3\xA9t\xC3\xA9 trouv\xC3\xA9" "e dans l'image \xC2\xAB texte.png \xC2\xBB."},
-        Refus{"faux.jpg", Texte, "Le fichier \xC2\xAB faux.jpg \xC2\xBB n'est pas une image PNG, JPEG ou PDF lisible."},
+        Refus{"faux.jpg", Texte, "Le fichier \xC2\xAB faux.jpg \xC2\xBB n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible."},
         Refus{"vide.png", [] { return QByteArray(); },
-              "Le fichier \xC2\xAB vide.png \xC2\xBB n'est pas une image PNG, JPEG ou PDF lisible."},
+              "Le fichier \xC2\xAB vide.png \xC2\xBB n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible."},
         Refus{"faux.pdf", [] { return QByteArray("%PDF-1.4\ncoupé"); },
               "Le fichier \xC2\xAB faux.pdf \xC2\xBB n'est pas un PDF lisible."},
         Refus{"immense.png", PngImmense, "L'image \xC2\xAB immense.png \xC2\xBB est trop grande (20000 \xC3\x97 20000 points)"}),
