@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+
+#include <cmath>
 
 namespace lexivane {
 
@@ -21,10 +24,14 @@ void StyleMenu::drawControl(ControlElement element, const QStyleOption* option, 
         return;
     }
     const QRect boite = element_->rect;
+    // At the screen's pixels: on a scaled screen the item is as sharp as the
+    // rest of the menu, where one pixel per unit would grow by blocks.
+    const qreal ratio = peintre->device() != nullptr ? peintre->device()->devicePixelRatio() : 1.0;
     const auto dessiner = [&](int decalage) {
         // The style leaves parts of the item unpainted: the image starts as
         // the menu's face.
-        QImage image(boite.size(), QImage::Format_RGB32);
+        QImage image((QSizeF(boite.size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(element_->palette.color(QPalette::Window));
         QPainter p(&image);
         QStyleOptionMenuItem copie = *element_;
@@ -45,8 +52,11 @@ void StyleMenu::drawControl(ControlElement element, const QStyleOption* option, 
     QPainter p(&droite);
     p.setCompositionMode(choisi ? QPainter::CompositionMode_Lighten
                                 : QPainter::CompositionMode_Darken);
-    p.drawImage(0, 0, gauche, 0, 0, 1, -1);
-    p.drawImage(1, 0, gauche, 1, 0);
+    const int h = gauche.height();
+    const int colonne = int(std::ceil(ratio));
+    p.drawImage(QRectF(0, 0, colonne / ratio, h / ratio), gauche, QRectF(0, 0, colonne, h));
+    p.drawImage(QRectF(colonne / ratio, 0, (gauche.width() - colonne) / ratio, h / ratio), gauche,
+                QRectF(colonne, 0, gauche.width() - colonne, h));
     p.end();
     peintre->drawImage(boite.topLeft(), droite);
 }

@@ -236,8 +236,8 @@ void TTransForm::PeindreTitre(ContexteDessin& dc)
 
     const QString texte = QStringLiteral("   ") + fenetre_->Texte().left(LongueurMaxTitre) +
                           QStringLiteral("   ");
-    dc.Police(CreerPolice(titreFonte_->Name, titreFonte_->Height, titreFonte_->Gras,
-                          titreFonte_->Italique, SupportPolice::Ecran, false));
+    dc.Police(CreerPolice(titreFonte_->Name, titreFonte_->Height, titreFonte_->Gras, titreFonte_->Italique,
+                          dc.Toile().Support(), false));
     const int tw = dc.LargeurTexte(texte);
     dc.Rectangle(couleurFond_, couleurFond_, TX.left(), hauteurBord_, TX.left() + tw,
                  TX.top() + TX.height());

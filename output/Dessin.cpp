@@ -48,7 +48,8 @@ protected:
     void paintEvent(QPaintEvent* evenement) override
     {
         QPainter peintre(this);
-        // The picture grows by whole pixels on a scaled screen.
+        // The tiles are drawn at the screen's pixels; were the ratio not a
+        // whole one, a pixel left over grows unsmoothed.
         peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
         solution_.Peindre(peintre, evenement->rect());
     }

@@ -2,7 +2,9 @@
 
 #include "platform/dessin/Canevas.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QRectF>
 
 namespace lexivane {
 
@@ -49,14 +51,15 @@ void SolutionEnTuiles::Preparer(const Modele& modele, const Metriques& metriques
     tuiles_.clear();
 }
 
-QImage SolutionEnTuiles::Zone(const QRect& zone)
+QImage SolutionEnTuiles::Zone(const QRect& zone, qreal ratio)
 {
     // Lines and arcs cut by the edge of a drawing may land one pixel apart
     // from the same ones drawn whole: each part is drawn with a margin, cut
     // only where the whole picture itself ends.
     const QRect dessinee = zone.adjusted(-MargeTuile, -MargeTuile, MargeTuile, MargeTuile)
                                .intersected(QRect(QPoint(0, 0), taille_));
-    QImage image(dessinee.size(), QImage::Format_RGB32);
+    QImage image((QSizeF(dessinee.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(FaceBouton);
     {
         QPainter peintre(&image);
@@ -66,18 +69,29 @@ QImage SolutionEnTuiles::Zone(const QRect& zone)
         parametres.Zone = dessinee;
         DessinerSolution(canevas, parametres, modele_, metriques_, {}, false);
     }
-    return dessinee == zone ? image : image.copy(zone.translated(-dessinee.topLeft()));
+    if (dessinee == zone)
+        return image;
+    const QRect coupe = zone.translated(-dessinee.topLeft());
+    QImage partie =
+        image.copy(QRectF(QPointF(coupe.topLeft()) * ratio, QSizeF(coupe.size()) * ratio).toAlignedRect());
+    partie.setDevicePixelRatio(ratio);
+    return partie;
 }
 
-const QImage& SolutionEnTuiles::Tuile(const QPoint& coin)
+const QImage& SolutionEnTuiles::Tuile(const QPoint& coin, qreal ratio)
 {
+    // The tiles drawn for another screen are of no use on this one.
+    if (ratio != ratio_) {
+        tuiles_.clear();
+        ratio_ = ratio;
+    }
     for (auto tuile = tuiles_.begin(); tuile != tuiles_.end(); ++tuile)
         if (tuile->first == coin) {
             tuiles_.splice(tuiles_.begin(), tuiles_, tuile);
             return tuiles_.front().second;
         }
     const QRect zone = QRect(coin, QSize(CoteTuile, CoteTuile)).intersected(QRect(QPoint(0, 0), taille_));
-    tuiles_.emplace_front(coin, Zone(zone));
+    tuiles_.emplace_front(coin, Zone(zone, ratio));
     if (tuiles_.size() > TuilesGardees)
         tuiles_.pop_back();
     return tuiles_.front().second;
@@ -88,9 +102,10 @@ void SolutionEnTuiles::Peindre(QPainter& peintre, const QRect& rect)
     const QRect visible = rect.intersected(QRect(QPoint(0, 0), taille_));
     if (visible.isEmpty())
         return;
+    const qreal ratio = peintre.device() != nullptr ? peintre.device()->devicePixelRatio() : 1.0;
     for (int y = visible.top() / CoteTuile * CoteTuile; y <= visible.bottom(); y += CoteTuile)
         for (int x = visible.left() / CoteTuile * CoteTuile; x <= visible.right(); x += CoteTuile)
-            peintre.drawImage(QPoint(x, y), Tuile(QPoint(x, y)));
+            peintre.drawImage(QPoint(x, y), Tuile(QPoint(x, y), ratio));
 }
 
 } // namespace lexivane

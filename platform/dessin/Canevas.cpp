@@ -144,9 +144,10 @@ void Canevas::LigneFine(int x1, int y1, int x2, int y2)
         }
     };
 
-    if (!Matriciel()) {
+    if (!Matriciel() || Agrandi()) {
         // On a printer one stroke from the first to the last pixel painted
-        // keeps the file small and looks the same.
+        // keeps the file small and looks the same; on a scaled screen it is
+        // drawn at the screen's own pixels, where points would be blocks.
         QPoint dernier;
         parcourir([&](int x, int y) { dernier = QPoint(x, y); });
         peintre_.setPen(QPen(couleurCrayon_, 1, Qt::SolidLine, Qt::SquareCap));
@@ -195,6 +196,12 @@ void Canevas::LigneFine(int x1, int y1, int x2, int y2)
     peintre_.drawPoints(points.constData(), int(points.size()));
 }
 
+bool Canevas::Agrandi() const
+{
+    const QPaintDevice* support = peintre_.device();
+    return support != nullptr && support->devicePixelRatio() != 1.0;
+}
+
 QRect Canevas::SurDevice() const
 {
     const QPaintDevice* support = peintre_.device();
@@ -210,6 +217,9 @@ QImage* Canevas::ImageDirecte() const
     if (support == nullptr || support->devType() != QInternal::Image)
         return nullptr;
     auto* image = static_cast<QImage*>(support);
+    // A scaled screen's picture has more pixels than drawing units.
+    if (image->devicePixelRatio() != 1.0)
+        return nullptr;
     const QImage::Format format = image->format();
     const QTransform& transformation = peintre_.worldTransform();
     // Shared pixels would be copied by the write, away from the painter's.

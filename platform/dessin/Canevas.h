@@ -1,7 +1,9 @@
 #pragma once
 // A drawing surface with the original platform's rules over a QPainter, so
 // one drawing routine paints an off-screen QImage and a printer page alike.
-// Coordinates are device pixels; texts are code page 1252.
+// Coordinates are device pixels (device-independent pixels on a scaled
+// screen's picture, whose lines and texts then use the screen's own pixels);
+// texts are code page 1252.
 #include "platform/dessin/Polices.h"
 
 #include <QColor>
@@ -88,11 +90,13 @@ private:
     void LigneFine(int x1, int y1, int x2, int y2);
     void LigneEpaisse(int x1, int y1, int x2, int y2);
     bool Matriciel() const;
+    // A device of more pixels than drawing units (a scaled screen's).
+    bool Agrandi() const;
     // The device's pixels in drawing coordinates, widened by one.
     QRect SurDevice() const;
     // The image drawn on, when its pixels may be written directly with the
-    // very result the painter would give (no clip, whole pixel translation,
-    // opaque pen, 32-bit pixels).
+    // very result the painter would give (one pixel a unit, no clip, whole
+    // pixel translation, opaque pen, 32-bit pixels).
     QImage* ImageDirecte() const;
     void TracerArc(QPainter& peintre, int gauche, int haut, int droite, int bas,
                    int xDebut, int yDebut, int xFin, int yFin) const;

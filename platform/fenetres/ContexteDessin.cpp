@@ -2,6 +2,7 @@
 
 #include "platform/dessin/Systeme.h"
 #include "platform/fenetres/Fenetre.h"
+#include "platform/fenetres/ImageFenetre.h"
 
 #include <QFontMetrics>
 
@@ -34,12 +35,8 @@ ParamW NouvellePoignee()
 } // namespace
 
 ContexteDessin::ContexteDessin(Fenetre* fenetre, QImage& image, QPoint origine, const QRegion& zone)
-    : fenetre_(fenetre),
-      image_(image),
-      origine_(origine),
-      zone_(zone & image.rect()),
-      decoupe_(zone_),
-      poignee_(NouvellePoignee())
+    : fenetre_(fenetre), image_(image), origine_(origine),
+      zone_(zone & QRect(QPoint(0, 0), TailleEnUnites(image))), decoupe_(zone_), poignee_(NouvellePoignee())
 {
     if (const auto actif = Actifs().find(&image_); actif != Actifs().end()) {
         englobant_ = actif->second;
@@ -166,8 +163,7 @@ void ContexteDessin::Copier(const QRect& source, QPoint destination)
 {
     if (source.isEmpty())
         return;
-    const QImage morceau = image_.copy(source.translated(origine_));
-    peintre_.drawImage(destination, morceau);
+    peintre_.drawImage(destination, PartieImage(image_, source.translated(origine_)));
 }
 
 void ContexteDessin::CopierImage(QPoint destination, const QImage& image)
@@ -179,12 +175,17 @@ void ContexteDessin::DessinerIcone(const QIcon& icone, const QRect& cible)
 {
     if (icone.isNull() || cible.isEmpty())
         return;
+    // At the image's pixels: an icon with a larger picture shows it on a
+    // scaled screen; one with only its small picture grows by whole pixels.
     const int cote = MetriqueSysteme(SM_CXICON);
-    QImage image = icone.pixmap(QSize(cote, cote)).toImage();
+    const qreal ratio = image_.devicePixelRatio();
+    QImage image = icone.pixmap(QSize(cote, cote), ratio).toImage();
     if (image.isNull())
         return;
-    if (image.size() != cible.size())
-        image = image.scaled(cible.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QSize pixels = (QSizeF(cible.size()) * ratio).toSize();
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image.setDevicePixelRatio(ratio);
     peintre_.drawImage(cible.topLeft(), image);
 }
 

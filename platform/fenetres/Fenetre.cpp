@@ -2,6 +2,7 @@
 
 #include "platform/dessin/Systeme.h"
 #include "platform/fenetres/Empilement.h"
+#include "platform/fenetres/ImageFenetre.h"
 
 #include <QAbstractScrollArea>
 #include <QDialog>
@@ -104,8 +105,7 @@ Fenetre::Fenetre(QWidget* widget, QWidget* forme, Nature nature, bool dialogueQt
     EcouterChangementsSysteme();
     SurveillerEmpilement();
     Registre().push_back(this);
-    image_ = QImage(widget_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image_.fill(CouleurSysteme(COLOR_BTNFACE));
+    image_ = ImageFenetre(widget_, CouleurSysteme(COLOR_BTNFACE));
     widget_->installEventFilter(this);
 
     if (nature_ == Nature::ClientMDI)
@@ -331,7 +331,8 @@ void Fenetre::DefinirCurseur(TCursor curseur)
 
 std::unique_ptr<ContexteDessin> Fenetre::ContexteFenetre()
 {
-    return std::make_unique<ContexteDessin>(this, image_, QPoint(0, 0), QRegion(image_.rect()));
+    return std::make_unique<ContexteDessin>(this, image_, QPoint(0, 0),
+                                            QRegion(QRect(QPoint(0, 0), TailleEnUnites(image_))));
 }
 
 std::unique_ptr<ContexteDessin> Fenetre::ContexteClient()

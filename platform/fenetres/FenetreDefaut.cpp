@@ -4,6 +4,7 @@
 
 #include "platform/dessin/Polices.h"
 #include "platform/dessin/Systeme.h"
+#include "platform/fenetres/ImageFenetre.h"
 #include "platform/fenetres/Regions.h"
 
 #include <QCursor>
@@ -105,8 +106,9 @@ ResultatMessage Fenetre::PeindreCadreSimple(ParamW region)
         const QRegion locale = zone->translated(-fenetre.topLeft());
         contexte->SelectionnerRegion(&locale);
     }
-    const int W = image_.width();
-    const int H = image_.height();
+    const QSize taille = TailleEnUnites(image_);
+    const int W = taille.width();
+    const int H = taille.height();
     const int bX = LargeurBord();
     const int bY = HauteurBord();
     const int capH = HauteurTitre();
@@ -136,7 +138,7 @@ ResultatMessage Fenetre::PeindreCadreSimple(ParamW region)
         contexte->Rectangle(CouleurSysteme(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION),
                             CouleurSysteme(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION),
                             titre.left(), titre.top(), titre.right() + 1, titre.bottom() + 1);
-        contexte->Police(CreerPolice("MS Sans Serif", -11, true, false, SupportPolice::Ecran, false));
+        contexte->Police(CreerPolice("MS Sans Serif", -11, true, false, contexte->Toile().Support(), false));
         contexte->FondOpaque(false);
         contexte->CouleurTexte(
             CouleurSysteme(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));

@@ -2,6 +2,7 @@
 #include "platform/fenetres/Fenetre.h"
 
 #include "platform/dessin/Systeme.h"
+#include "platform/fenetres/ImageFenetre.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -168,12 +169,12 @@ bool Fenetre::EvenementClient(QObject* objet, QEvent* evenement)
         // The line under the menu bar lies on the bar's last row: the bar
         // paints, then the frame's row goes over it.
         static_cast<QObject*>(enfant)->event(evenement);
-        const QRect rangee(0, RectangleClient().top() - 1, image_.width(), 1);
+        const QRect rangee(0, RectangleClient().top() - 1, TailleEnUnites(image_).width(), 1);
         const QRect sur = rangee & enfant->geometry();
         if (!sur.isEmpty()) {
             QPainter peintre(enfant);
             peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            peintre.drawImage(sur.topLeft() - enfant->pos(), image_, sur);
+            PeindrePartie(peintre, sur.topLeft() - enfant->pos(), image_, sur);
         }
         return true;
     }
@@ -199,9 +200,7 @@ bool Fenetre::EvenementVueMDI(QEvent* evenement)
         return true;
     }
     case QEvent::Resize: {
-        QImage image(widget_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        image.fill(CouleurSysteme(COLOR_APPWORKSPACE));
-        image_ = image;
+        image_ = ImageFenetre(widget_, CouleurSysteme(COLOR_APPWORKSPACE));
         widget_->update();
         return false;
     }
@@ -228,8 +227,8 @@ void Fenetre::Peindre(QWidget* cible, const QRegion& region, QPoint decalage, bo
     if (cible == nullptr)
         return;
     QPainter peintre(cible);
-    // The frame is drawn one pixel per pixel: a scaled screen shows it grown
-    // by whole pixels, where Qt would smooth it.
+    // The frame is drawn at the screen's pixels; should the screen's ratio
+    // have changed since, it is shown grown by whole pixels, not smoothed.
     peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
     peintre.setClipRegion(region);
     peintre.drawImage(-decalage, image_);
@@ -237,10 +236,8 @@ void Fenetre::Peindre(QWidget* cible, const QRegion& region, QPoint decalage, bo
 
 void Fenetre::Redimensionne()
 {
-    const QSize taille = widget_->size().expandedTo(QSize(1, 1));
-    if (image_.size() != taille) {
-        QImage image(taille, QImage::Format_RGB32);
-        image.fill(CouleurSysteme(COLOR_BTNFACE));
+    if (!ImageCouvre(image_, widget_)) {
+        QImage image = ImageFenetre(widget_, CouleurSysteme(COLOR_BTNFACE));
         QPainter peintre(&image);
         peintre.drawImage(0, 0, image_);
         peintre.end();
