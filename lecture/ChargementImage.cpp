@@ -119,6 +119,9 @@ std::optional<QImage> ChargerImage(const QString& chemin, QString& erreur)
     QImageReader lecteur(chemin);
     // The format is read from the bytes, not trusted from the name.
     lecteur.setDecideFormatFromContent(true);
+    // A phone keeps its sensor's rows and says in the photograph's EXIF
+    // which way up to show them: a page shot upright is stored sideways.
+    lecteur.setAutoTransform(true);
     return Decoder(lecteur, nom, erreur);
 }
 

@@ -14,8 +14,9 @@ namespace lexivane {
 inline constexpr int CoteMaximalImage = 12000;
 inline constexpr qint64 PointsMaximauxImage = 64LL * 1000 * 1000;
 
-// The picture of the file, in shades of grey; nothing and a French `erreur`
-// naming the file when it cannot be read, is no picture or is too large.
+// The picture of the file, in shades of grey and the way up its EXIF
+// orientation says; nothing and a French `erreur` naming the file when it
+// cannot be read, is no picture or is too large.
 std::optional<QImage> ChargerImage(const QString& chemin, QString& erreur);
 
 // The same checks for a picture already decoded.
