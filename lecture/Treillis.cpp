@@ -160,119 +160,135 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
     for (int i = 0; i < n; ++i)
         if (enGrille[size_t(i)])
             ++taille[Racine(parent, i)];
-    const int grille = int(std::max_element(taille.begin(), taille.end()) - taille.begin());
-    if (taille[grille] < 9)
-        return std::nullopt;
-    std::vector<int> membres;
-    for (int i = 0; i < n; ++i)
-        if (enGrille[size_t(i)] && Racine(parent, i) == grille)
-            membres.push_back(i);
+    // The grid held by the set of letters `grille` (a root of the sets).
+    const auto placer = [&](int grille) -> std::optional<Treillis> {
+        std::vector<int> membres;
+        for (int i = 0; i < n; ++i)
+            if (enGrille[size_t(i)] && Racine(parent, i) == grille)
+                membres.push_back(i);
 
-    // Each letter's row and column, counted step by step from one letter of
-    // the grid through its neighbours: perspective bends a photograph's rows
-    // but never breaks this count, and no corner letter is needed.
-    const auto lie = [&](int a, int b, const std::vector<double>& pas) {
-        if (b < 0 || !enGrille[size_t(b)] || Racine(parent, b) != grille)
-            return false;
-        const double d = distance(a, b) / pas[size_t(a)];
-        return d > 0.7 && d < 1.43;
-    };
-    constexpr int Libre = std::numeric_limits<int>::min();
-    std::vector<cv::Point> place(size_t(n), cv::Point(Libre, Libre));
-    std::vector<int> file{membres[membres.size() / 2]};
-    place[size_t(file[0])] = {0, 0};
-    for (size_t k = 0; k < file.size(); ++k) {
-        const int i = file[k];
-        const std::pair<int, cv::Point> pas4[4] = {
-            {voisins[i].droite, {1, 0}}, {voisins[i].gauche, {-1, 0}}, {voisins[i].bas, {0, 1}}, {voisins[i].haut, {0, -1}}};
-        for (const auto& [j, d] : pas4)
-            if (lie(i, j, d.x != 0 ? pasH : pasV) && place[size_t(j)].x == Libre) {
-                place[size_t(j)] = place[size_t(i)] + d;
-                file.push_back(j);
-            }
-    }
-    std::vector<cv::Point2f> reseau, page;
-    std::vector<double> hauteurs;
-    // In the page's order, so that the fit does not hang on where the walk began.
-    std::sort(file.begin(), file.end());
-    for (const int i : file) {
-        reseau.emplace_back(cv::Point2f(place[size_t(i)]));
-        page.emplace_back(taches[size_t(i)].centre);
-        hauteurs.push_back(taches[size_t(i)].hauteur);
-    }
-    if (reseau.size() < 9)
-        return std::nullopt;
-    // A letter of the title or the list linked by chance, or a step counted
-    // twice, stands off the lattice that all the others agree on.
-    const double hauteur = Mediane(hauteurs);
-    const cv::Mat approche = cv::findHomography(reseau, page, cv::RANSAC, 0.35 * hauteur);
-    if (approche.empty())
-        return std::nullopt;
-    const cv::Matx33d versReseau = cv::Matx33d(approche).inv();
-    std::set<std::pair<int, int>> occupees;
-    std::vector<std::pair<cv::Point, cv::Point2f>> justes;
-    // Every letter of the grid where that lattice puts it, those the walk
-    // missed as well.
-    for (const int i : membres) {
-        const cv::Point2d q = Appliquer(versReseau, taches[size_t(i)].centre);
-        const cv::Point p(int(std::lround(q.x)), int(std::lround(q.y)));
-        if (std::abs(q.x - p.x) > 0.35 || std::abs(q.y - p.y) > 0.35)
-            continue;
-        occupees.emplace(p.y, p.x);
-        justes.emplace_back(p, taches[size_t(i)].centre);
-    }
-    if (justes.size() < 9)
-        return std::nullopt;
-    int l0 = std::numeric_limits<int>::max(), l1 = Libre, c0 = l0, c1 = Libre;
-    for (const auto& [l, c] : occupees) {
-        l0 = std::min(l0, l);
-        l1 = std::max(l1, l + 1);
-        c0 = std::min(c0, c);
-        c1 = std::max(c1, c + 1);
-    }
-    if (l1 - l0 > 200 || c1 - c0 > 200)
-        return std::nullopt;
-
-    // A letter of the list or the title linked to the grid by chance makes
-    // a row or a column that is nearly empty.
-    std::vector<int> parLigne(size_t(l1 - l0), 0), parColonne(size_t(c1 - c0), 0);
-    for (const auto& [l, c] : occupees) {
-        ++parLigne[size_t(l - l0)];
-        ++parColonne[size_t(c - c0)];
-    }
-    const int base0 = l0, base1 = c0;
-    const auto ligne = [&](int l) { return parLigne[size_t(l - base0)]; };
-    const auto colonne = [&](int c) { return parColonne[size_t(c - base1)]; };
-    while (l1 - l0 > 2 && ligne(l0) * 2 < c1 - c0)
-        ++l0;
-    while (l1 - l0 > 2 && ligne(l1 - 1) * 2 < c1 - c0)
-        --l1;
-    while (c1 - c0 > 2 && colonne(c0) * 2 < l1 - l0)
-        ++c0;
-    while (c1 - c0 > 2 && colonne(c1 - 1) * 2 < l1 - l0)
-        --c1;
-    Treillis treillis;
-    treillis.lignes = l1 - l0;
-    treillis.colonnes = c1 - c0;
-    reseau.clear();
-    page.clear();
-    for (const auto& [p, centre] : justes)
-        if (p.y >= l0 && p.y < l1 && p.x >= c0 && p.x < c1) {
-            reseau.emplace_back(float(p.x - c0), float(p.y - l0));
-            page.push_back(centre);
+        // Each letter's row and column, counted step by step from one letter of
+        // the grid through its neighbours: perspective bends a photograph's rows
+        // but never breaks this count, and no corner letter is needed.
+        const auto lie = [&](int a, int b, const std::vector<double>& pas) {
+            if (b < 0 || !enGrille[size_t(b)] || Racine(parent, b) != grille)
+                return false;
+            const double d = distance(a, b) / pas[size_t(a)];
+            return d > 0.7 && d < 1.43;
+        };
+        constexpr int Libre = std::numeric_limits<int>::min();
+        std::vector<cv::Point> place(size_t(n), cv::Point(Libre, Libre));
+        std::vector<int> file{membres[membres.size() / 2]};
+        place[size_t(file[0])] = {0, 0};
+        for (size_t k = 0; k < file.size(); ++k) {
+            const int i = file[k];
+            const std::pair<int, cv::Point> pas4[4] = {
+                {voisins[i].droite, {1, 0}}, {voisins[i].gauche, {-1, 0}}, {voisins[i].bas, {0, 1}},
+                {voisins[i].haut, {0, -1}}};
+            for (const auto& [j, d] : pas4)
+                if (lie(i, j, d.x != 0 ? pasH : pasV) && place[size_t(j)].x == Libre) {
+                    place[size_t(j)] = place[size_t(i)] + d;
+                    file.push_back(j);
+                }
         }
-    const size_t gardees = size_t(std::count_if(occupees.begin(), occupees.end(), [&](const auto& o) {
-        return o.first >= l0 && o.first < l1 && o.second >= c0 && o.second < c1;
-    }));
-    if (treillis.lignes < 2 || treillis.colonnes < 2 || gardees < 0.6 * treillis.lignes * treillis.colonnes)
-        return std::nullopt;
-    // Every letter on its row and column: the least-squares fit over them
-    // all is the final straightening.
-    const cv::Mat ajuste = cv::findHomography(reseau, page, cv::LMEDS);
-    if (ajuste.empty())
-        return std::nullopt;
-    treillis.versPage = cv::Matx33d(ajuste);
-    return treillis;
+        std::vector<cv::Point2f> reseau, page;
+        std::vector<double> hauteurs;
+        // In the page's order, so that the fit does not hang on where the walk began.
+        std::sort(file.begin(), file.end());
+        for (const int i : file) {
+            reseau.emplace_back(cv::Point2f(place[size_t(i)]));
+            page.emplace_back(taches[size_t(i)].centre);
+            hauteurs.push_back(taches[size_t(i)].hauteur);
+        }
+        if (reseau.size() < 9)
+            return std::nullopt;
+        // A letter of the title or the list linked by chance, or a step counted
+        // twice, stands off the lattice that all the others agree on.
+        const double hauteur = Mediane(hauteurs);
+        const cv::Mat approche = cv::findHomography(reseau, page, cv::RANSAC, 0.35 * hauteur);
+        if (approche.empty())
+            return std::nullopt;
+        const cv::Matx33d versReseau = cv::Matx33d(approche).inv();
+        std::set<std::pair<int, int>> occupees;
+        std::vector<std::pair<cv::Point, cv::Point2f>> justes;
+        // Every letter of the grid where that lattice puts it, those the walk
+        // missed as well.
+        for (const int i : membres) {
+            const cv::Point2d q = Appliquer(versReseau, taches[size_t(i)].centre);
+            const cv::Point p(int(std::lround(q.x)), int(std::lround(q.y)));
+            if (std::abs(q.x - p.x) > 0.35 || std::abs(q.y - p.y) > 0.35)
+                continue;
+            occupees.emplace(p.y, p.x);
+            justes.emplace_back(p, taches[size_t(i)].centre);
+        }
+        if (justes.size() < 9)
+            return std::nullopt;
+        int l0 = std::numeric_limits<int>::max(), l1 = Libre, c0 = l0, c1 = Libre;
+        for (const auto& [l, c] : occupees) {
+            l0 = std::min(l0, l);
+            l1 = std::max(l1, l + 1);
+            c0 = std::min(c0, c);
+            c1 = std::max(c1, c + 1);
+        }
+        if (l1 - l0 > 200 || c1 - c0 > 200)
+            return std::nullopt;
+
+        // A letter of the list or the title linked to the grid by chance makes
+        // a row or a column that is nearly empty.
+        std::vector<int> parLigne(size_t(l1 - l0), 0), parColonne(size_t(c1 - c0), 0);
+        for (const auto& [l, c] : occupees) {
+            ++parLigne[size_t(l - l0)];
+            ++parColonne[size_t(c - c0)];
+        }
+        const int base0 = l0, base1 = c0;
+        const auto ligne = [&](int l) { return parLigne[size_t(l - base0)]; };
+        const auto colonne = [&](int c) { return parColonne[size_t(c - base1)]; };
+        while (l1 - l0 > 2 && ligne(l0) * 2 < c1 - c0)
+            ++l0;
+        while (l1 - l0 > 2 && ligne(l1 - 1) * 2 < c1 - c0)
+            --l1;
+        while (c1 - c0 > 2 && colonne(c0) * 2 < l1 - l0)
+            ++c0;
+        while (c1 - c0 > 2 && colonne(c1 - 1) * 2 < l1 - l0)
+            --c1;
+        Treillis treillis;
+        treillis.lignes = l1 - l0;
+        treillis.colonnes = c1 - c0;
+        reseau.clear();
+        page.clear();
+        for (const auto& [p, centre] : justes)
+            if (p.y >= l0 && p.y < l1 && p.x >= c0 && p.x < c1) {
+                reseau.emplace_back(float(p.x - c0), float(p.y - l0));
+                page.push_back(centre);
+            }
+        const size_t gardees = size_t(std::count_if(occupees.begin(), occupees.end(), [&](const auto& o) {
+            return o.first >= l0 && o.first < l1 && o.second >= c0 && o.second < c1;
+        }));
+        // The smallest word-search grids are five letters a side.
+        if (treillis.lignes < 4 || treillis.colonnes < 4 || gardees < 0.6 * treillis.lignes * treillis.colonnes)
+            return std::nullopt;
+        // Every letter on its row and column: the least-squares fit over them
+        // all is the final straightening.
+        const cv::Mat ajuste = cv::findHomography(reseau, page, cv::LMEDS);
+        if (ajuste.empty())
+            return std::nullopt;
+        treillis.versPage = cv::Matx33d(ajuste);
+        return treillis;
+    };
+
+    // The largest set first; a page of running text whose lines repeat can
+    // link a few of its letters into a lattice too narrow for a grid, which
+    // must not hide a smaller grid beside it.
+    std::vector<int> racines;
+    for (int i = 0; i < n; ++i)
+        if (taille[size_t(i)] >= 9)
+            racines.push_back(i);
+    std::stable_sort(racines.begin(), racines.end(),
+                     [&](int x, int y) { return taille[size_t(x)] > taille[size_t(y)]; });
+    for (size_t k = 0; k < std::min<size_t>(racines.size(), 4); ++k)
+        if (std::optional<Treillis> treillis = placer(racines[k]))
+            return treillis;
+    return std::nullopt;
 }
 
 } // namespace
