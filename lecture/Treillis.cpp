@@ -302,9 +302,27 @@ std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
     // title join a square grid.
     if (std::optional<Treillis> carre = TrouverEntre(taches, 0.72, 1.39))
         return carre;
+    // Lines of running text repeated down a page can line up a column or
+    // two of their letters, and spaced capitals of a proportional face
+    // drift off any lattice along a line; but a word search has five rows
+    // and columns at least, and in a grid of spaced capitals every cell
+    // holds its letter close to its centre.
     std::optional<Treillis> treillis = TrouverEntre(taches, 0.45, 2.2);
+    if (!treillis || treillis->lignes < 5 || treillis->colonnes < 5)
+        return std::nullopt;
+    const cv::Matx33d versReseau = treillis->versPage.inv();
+    std::set<std::pair<int, int>> tenues;
+    for (const Tache& t : taches) {
+        const cv::Point2d p = Appliquer(versReseau, t.centre);
+        const double c = std::round(p.x), l = std::round(p.y);
+        if (std::abs(p.x - c) < 0.25 && std::abs(p.y - l) < 0.25 && c >= 0 && l >= 0 && c < treillis->colonnes
+            && l < treillis->lignes)
+            tenues.emplace(int(l), int(c));
+    }
+    if (double(tenues.size()) < 0.9 * treillis->lignes * treillis->colonnes)
+        return std::nullopt;
     // Spacings so unequal are the print's, not a photograph's perspective.
-    if (treillis) {
+    {
         const cv::Point2d milieu((treillis->colonnes - 1) / 2.0, (treillis->lignes - 1) / 2.0);
         const cv::Point2d ici = Appliquer(treillis->versPage, milieu);
         treillis->rapport = cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(0, 1)) - ici)

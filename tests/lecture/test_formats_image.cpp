@@ -23,7 +23,8 @@ TEST_P(FormatImage, SeLitCommeUnPng)
     const essai::PageGrille page = essai::DessinerPage({});
     QTemporaryDir dossier;
     // A misleading name: the bytes decide.
-    const QString chemin = dossier.filePath(QStringLiteral("page.%1.jpg").arg(QLatin1String(GetParam().extension)));
+    const QString chemin =
+        dossier.filePath(QStringLiteral("page.%1.jpg").arg(QLatin1String(GetParam().extension)));
     QImageWriter ecrivain(chemin, GetParam().nom);
     ASSERT_TRUE(ecrivain.write(page.image)) << ecrivain.errorString().toStdString();
 
