@@ -1,11 +1,16 @@
 // A HiDPI screen (QT_SCALE_FACTOR): the texts written in the bitmap faces at
 // normal size come out scaled by the factor, as wide and as high, and the
 // pictures are scaled by whole pixels, without blur. Each text is measured
-// at factor 1 and at the factor, on the same screen.
+// at factor 1 and at the factor, on the same screen. The frame and the
+// solved grid lie where factor 1 puts them, doubled, their texts drawn at
+// the screen's pixels.
 #include "Scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace lexivane::scenario {
 
@@ -78,9 +83,13 @@ protected:
         EXPECT_FALSE(AttendreFenetre(TitrePrincipal).isEmpty());
         // Painted once its caption shows the grid's remaining letters.
         const QImage vue = CaptureStable();
+        fenetre = Geometrie(Fenetre(TitrePrincipal));
         Arreter();
         return vue;
     }
+
+    // The main window's place on the screen at the last factor.
+    QRect fenetre;
 };
 
 TEST_F(EcranAgrandi, LesTextesEtLesImagesSuiventLeFacteur)
@@ -119,6 +128,93 @@ TEST_F(EcranAgrandi, LesTextesEtLesImagesSuiventLeFacteur)
                                   : 0;
         EXPECT_EQ(differents, 0) << "l'icône est lissée";
     }
+}
+
+// The frame at 2 is the frame at 1 with each pixel a two-by-two block, but
+// for the caption's letters, which are drawn at the screen's pixels; the
+// solved grid's rules lie on the doubled places of its rules at 1.
+TEST_F(EcranAgrandi, LeCadreEtLaGrilleSontCeuxDuFacteur1Doubles)
+{
+    ReglerGrilleAuDemarrage(GrilleFournie);
+    const QImage normale = Principale(1);
+    const QRect unites = fenetre;
+    const QImage agrandie = Principale(2);
+    ASSERT_EQ(fenetre.topLeft(), 2 * unites.topLeft());
+    ASSERT_EQ(fenetre.size(), 2 * unites.size());
+    const auto bloc = [&](int x, int y) {
+        const QRgb p = normale.pixel(x, y);
+        return agrandie.pixel(2 * x, 2 * y) == p && agrandie.pixel(2 * x + 1, 2 * y) == p
+            && agrandie.pixel(2 * x, 2 * y + 1) == p && agrandie.pixel(2 * x + 1, 2 * y + 1) == p;
+    };
+
+    // The borders (4 units) and the title bar above the menu bar (from the
+    // caption's icon on, 26 units in).
+    const int bord = 4;
+    const int titre = 22;
+    const int w = unites.width();
+    const int h = unites.height();
+    QRect autres;
+    const auto comparer = [&](const QRect& zone) {
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                if (!bloc(unites.left() + x, unites.top() + y))
+                    autres |= QRect(x, y, 1, 1);
+    };
+    comparer(QRect(0, 0, bord, h));
+    comparer(QRect(w - bord, 0, bord, h));
+    comparer(QRect(0, h - bord, w, bord));
+    comparer(QRect(26, 0, w - 26, titre));
+    ASSERT_FALSE(autres.isEmpty()) << "le titre est agrandi par blocs";
+    // What differs is the caption, right of the icon and left of the four
+    // buttons.
+    EXPECT_GE(autres.top(), bord);
+    EXPECT_LT(autres.bottom(), titre);
+    EXPECT_GT(autres.left(), 26);
+    EXPECT_LT(autres.right(), w - 4 * 19);
+    EXPECT_GT(autres.width(), 60);
+
+    // The grid's rules: rows and columns of the picture with a black run
+    // of 150 pixels or more (the grid is ten cells of 20 each way, its last
+    // rules grey); each pixel of their runs of a cell or more is a black
+    // block, where the letters and the list are drawn finer.
+    const QRect solution(unites.left() + bord, unites.top() + OrigineBandeau.y() + 100, w - 2 * bord,
+                         h - OrigineBandeau.y() - 100 - bord);
+    int regles = 0;
+    int deplaces = 0;
+    const auto parcourir = [&](bool colonne) {
+        const int n = colonne ? solution.width() : solution.height();
+        const int m = colonne ? solution.height() : solution.width();
+        const auto point = [&](int i, int j) {
+            return colonne ? QPoint(solution.left() + i, solution.top() + j)
+                           : QPoint(solution.left() + j, solution.top() + i);
+        };
+        for (int i = 0; i < n; ++i) {
+            std::vector<std::pair<int, int>> suites;
+            for (int j = 0; j < m; ++j) {
+                if (!Noir(normale.pixel(point(i, j))))
+                    continue;
+                if (suites.empty() || suites.back().second != j)
+                    suites.emplace_back(j, j);
+                suites.back().second = j + 1;
+            }
+            int plusLongue = 0;
+            for (const auto& [debut, fin] : suites)
+                plusLongue = std::max(plusLongue, fin - debut);
+            if (plusLongue < 150)
+                continue;
+            ++regles;
+            for (const auto& [debut, fin] : suites)
+                if (fin - debut >= 20)
+                    for (int j = debut; j < fin; ++j) {
+                        const QPoint p = point(i, j);
+                        deplaces += bloc(p.x(), p.y()) ? 0 : 1;
+                    }
+        }
+    };
+    parcourir(false);
+    parcourir(true);
+    EXPECT_GE(regles, 20);
+    EXPECT_EQ(deplaces, 0);
 }
 
 } // namespace
