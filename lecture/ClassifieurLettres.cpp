@@ -56,22 +56,26 @@ struct Dessin {
     cv::Mat sombre;   // the whole drawing's darkness, from 0 (paper) to 1
 };
 
-// The ink of one letter drawn large in one face; every letter of a face on
+// The ink of one letter drawn in one face at `taille` pixels, softened by a
+// Gaussian of `flou` pixels before the threshold; every letter of a face on
 // the same baseline.
-Dessin Dessiner(char lettre, const char* face, bool gras)
+Dessin Dessiner(char lettre, const char* face, bool gras, int taille = 72, double flou = 0)
 {
-    QImage image(160, 160, QImage::Format_Grayscale8);
+    QImage image(2 * taille + 16, 2 * taille + 16, QImage::Format_Grayscale8);
     image.fill(Qt::white);
     {
         QPainter peintre(&image);
         QFont police{QString::fromLatin1(face)};
-        police.setPixelSize(72);
+        police.setPixelSize(taille);
         police.setBold(gras);
         peintre.setFont(police);
         peintre.setPen(Qt::black);
         peintre.drawText(image.rect(), Qt::AlignCenter, DepuisCp1252(std::string_view(&lettre, 1)));
     }
-    const cv::Mat vue(image.height(), image.width(), CV_8UC1, image.bits(), size_t(image.bytesPerLine()));
+    const cv::Mat dessin(image.height(), image.width(), CV_8UC1, image.bits(), size_t(image.bytesPerLine()));
+    cv::Mat vue = dessin;
+    if (flou > 0)
+        cv::GaussianBlur(dessin, vue, cv::Size(0, 0), flou);
     cv::Mat encre;
     cv::threshold(vue, encre, 128, 255, cv::THRESH_BINARY_INV);
     const cv::Rect bornes = cv::boundingRect(encre);
@@ -119,19 +123,14 @@ cv::Mat Ecart(const cv::Mat& traits, const cv::Mat& moyenne)
     return norme > 0 ? cv::Mat(ecart / norme) : ecart;
 }
 
-// The best score of each class, and the classes from best to worst.
+// The best likeness of each class (OpenCV's vectorised dot product: the
+// body's models are many).
 std::vector<double> Scores(const std::vector<cv::Mat>& modeles, const std::vector<int>& classes, int nombre,
                            const cv::Mat& traits)
 {
     std::vector<double> meilleurs(size_t(nombre), -1);
-    const float* t = traits.ptr<float>();
-    for (size_t k = 0; k < modeles.size(); ++k) {
-        const float* m = modeles[k].ptr<float>();
-        float produit = 0;
-        for (int i = 0; i < traits.cols; ++i)
-            produit += t[i] * m[i];
-        meilleurs[size_t(classes[k])] = std::max(meilleurs[size_t(classes[k])], double(produit));
-    }
+    for (size_t k = 0; k < modeles.size(); ++k)
+        meilleurs[size_t(classes[k])] = std::max(meilleurs[size_t(classes[k])], modeles[k].dot(traits));
     return meilleurs;
 }
 
@@ -227,13 +226,22 @@ cv::Mat Traits(const cv::Mat& encre, int cote)
 
 ClassifieurLettres::ClassifieurLettres()
 {
+    // Each body drawn large and sharp, and at the size of a letter in a cell
+    // softened as a scan or a photograph softens it: there its hairlines thin
+    // or vanish at the threshold, a Q's short tail shrinks into the bowl.
+    struct Rendu {
+        int taille;
+        double flou;
+    };
+    constexpr Rendu Rendus[] = {{72, 0}, {34, 1.0}};
     for (const char* face : Faces)
         for (const bool gras : {false, true}) {
-            for (int classe = 0; classe < int(Bases.size()); ++classe) {
-                const Dessin dessin = Dessiner(Bases[size_t(classe)], face, gras);
-                if (!dessin.encre.empty())
-                    corps_.push_back({classe, Traits(Decouper(dessin.encre).corps, CoteCorps)});
-            }
+            for (const Rendu& rendu : Rendus)
+                for (int classe = 0; classe < int(Bases.size()); ++classe) {
+                    const Dessin dessin = Dessiner(Bases[size_t(classe)], face, gras, rendu.taille, rendu.flou);
+                    if (!dessin.encre.empty())
+                        corps_.push_back({classe, Traits(Decouper(dessin.encre).corps, CoteCorps)});
+                }
             for (const Compose& compose : Composes) {
                 const Dessin base = Dessiner(compose.base, face, gras);
                 const Dessin dessin = Dessiner(compose.lettre, face, gras);

@@ -1,10 +1,11 @@
 #pragma once
 // Reading one letter: the cell's ink, scaled into a small square, is compared
 // with the capitals drawn in the common typefaces of Debian (the program's
-// own and those of other makers), plain and bold. The body of the letter and
-// its accent are compared apart: an accent is a few pixels of a cell, too
-// few to tell É from È when the letter is compared whole. A cell is read
-// alone, so a ruled grid or a condensed face cannot throw its neighbours off.
+// own and those of other makers), plain and bold; the bodies also at a
+// cell's size, softened. The body of the letter and its accent are compared
+// apart: an accent is a few pixels of a cell, too few to tell É from È when
+// the letter is compared whole. A cell is read alone, so a ruled grid or a
+// condensed face cannot throw its neighbours off.
 #include <opencv2/core.hpp>
 
 #include <string_view>
