@@ -207,15 +207,24 @@ Parties Decouper(const cv::Mat& encre, int tete)
     return {Rogner(corps), Rogner(accent), cv::boundingRect(corps)};
 }
 
-cv::Mat Traits(const cv::Mat& encre, int cote)
+cv::Mat Traits(const cv::Mat& encre, int cote, Centrage centrage)
 {
     const double echelle = (cote - 4.0) / std::max(encre.cols, encre.rows);
     const int l = std::max(1, int(std::lround(encre.cols * echelle)));
     const int h = std::max(1, int(std::lround(encre.rows * echelle)));
     cv::Mat reduit;
     cv::resize(encre, reduit, cv::Size(l, h), 0, 0, cv::INTER_AREA);
-    cv::Mat carre = cv::Mat::zeros(cote, cote, CV_32F);
-    reduit.convertTo(carre(cv::Rect((cote - l) / 2, (cote - h) / 2, l, h)), CV_32F, 1.0 / 255);
+    reduit.convertTo(reduit, CV_32F, 1.0 / 255);
+    cv::Point2d decalage((cote - l) / 2, (cote - h) / 2);
+    if (centrage == Centrage::Masse) {
+        const cv::Moments moments = cv::moments(reduit);
+        if (moments.m00 > 0)
+            decalage = {cote / 2.0 - moments.m10 / moments.m00 - 0.5,
+                        cote / 2.0 - moments.m01 / moments.m00 - 0.5};
+    }
+    cv::Mat carre;
+    cv::warpAffine(reduit, carre, cv::Matx23d(1, 0, decalage.x, 0, 1, decalage.y), cv::Size(cote, cote),
+                   cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
     cv::GaussianBlur(carre, carre, cv::Size(5, 5), 1.0);
     carre -= cv::mean(carre)[0];
     const double norme = cv::norm(carre);
@@ -240,7 +249,8 @@ ClassifieurLettres::ClassifieurLettres()
                 for (int classe = 0; classe < int(Bases.size()); ++classe) {
                     const Dessin dessin = Dessiner(Bases[size_t(classe)], face, gras, rendu.taille, rendu.flou);
                     if (!dessin.encre.empty())
-                        corps_.push_back({classe, Traits(Decouper(dessin.encre).corps, CoteCorps)});
+                        corps_.push_back(
+                            {classe, Traits(Decouper(dessin.encre).corps, CoteCorps, Centrage::Masse)});
                 }
             for (const Compose& compose : Composes) {
                 const Dessin base = Dessiner(compose.base, face, gras);
@@ -249,7 +259,8 @@ ClassifieurLettres::ClassifieurLettres()
                     continue;
                 const Parties parties = Decouper(dessin.encre, base.bornes.y - dessin.bornes.y);
                 if (!parties.accent.empty())
-                    accents_.push_back({int(compose.accent), Traits(parties.accent, CoteAccent)});
+                    accents_.push_back(
+                        {int(compose.accent), Traits(parties.accent, CoteAccent, Centrage::Bornes)});
                 // Same advance and baseline: the plain letter's bounds are the body's.
                 teintesAccents_.push_back({int(compose.accent), TraitsAccent(dessin.sombre, base.bornes)});
             }
@@ -286,7 +297,8 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes&
     if (!parties.accent.empty() && !teintes.large.empty())
         if (Parties souples = Decouper(teintes.large, tete); souples.accent.empty())
             parties = std::move(souples);
-    const std::vector<double> corps = scores(corps_, int(Bases.size()), Traits(parties.corps, CoteCorps));
+    const std::vector<double> corps =
+        scores(corps_, int(Bases.size()), Traits(parties.corps, CoteCorps, Centrage::Masse));
     const cv::Mat sombre = teintes.gris.empty() ? cv::Mat() : Sombre(teintes.gris, encre, teintes.coin);
     const cv::Rect placeCorps = parties.placeCorps + teintes.coin;
     const auto accentGris = [&] {
@@ -306,7 +318,7 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes&
     else if (accentPale)
         accent = accentGris();
     else {
-        accent = scores(accents_, NombreAccents, Traits(parties.accent, CoteAccent));
+        accent = scores(accents_, NombreAccents, Traits(parties.accent, CoteAccent, Centrage::Bornes));
         // The ink keeps a faint accent's bulk, the shades its slant: each
         // says half.
         if (!sombre.empty()) {

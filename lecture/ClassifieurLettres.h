@@ -68,8 +68,16 @@ private:
     cv::Mat moyenneAccents_;
 };
 
+// Where the ink sits in the square of features: its bounds centred, or its
+// centre of mass. A letter's body is placed by its mass: the thin tips that
+// a scan or a photograph thins away (a Q's tail, a serif) move its bounds
+// and would shift the whole letter against its model; they hardly move the
+// mass. An accent, a few pixels, keeps its bounds.
+enum class Centrage { Bornes, Masse };
+
 // The features compared: the ink fitted into a square of `cote` pixels, its
-// proportions kept, softened, with mean 0 and norm 1 (a row of floats).
-cv::Mat Traits(const cv::Mat& encre, int cote);
+// proportions kept, placed by `centrage`, softened, with mean 0 and norm 1
+// (a row of floats).
+cv::Mat Traits(const cv::Mat& encre, int cote, Centrage centrage);
 
 } // namespace lexivane
