@@ -48,8 +48,6 @@ std::vector<int> TetesDesCorps(const std::vector<EncreLue>& encres, int lignes, 
 
 constexpr int CoteCase = 48;
 constexpr int MargeCase = CoteCase / 6;
-// Below this the ink at the looser threshold is read too.
-constexpr float ConfianceLarge = 0.5f;
 // Below this the OCR engine is asked too.
 constexpr float ConfianceDouteuse = 0.35f;
 
@@ -151,10 +149,12 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
         Choix lu = encre.empty() ? Choix{}
                                  : classifieur.Classer(encre, tetes[k], {droite(ici), encres[k].place.tl(), encres[k].large});
         // The stricter threshold drops the hairlines of a bold serif face
-        // (a T's bar, a B's bowls): when unsure of a plain letter, the ink as
-        // first found says too. An accent is the stricter ink's to part.
+        // (a T's bar, a B's bowls, a U's thin stem, which leaves a J or an I
+        // the models can be sure of): for a plain letter, the ink as first
+        // found says too, and the surer reading is kept. An accent is the
+        // stricter ink's to part.
         const auto simple = [](char c) { return c >= 'A' && c <= 'Z'; };
-        if (!encres[k].large.empty() && lu.confiance < ConfianceLarge && simple(lu.lettre)) {
+        if (!encres[k].large.empty() && simple(lu.lettre)) {
             const Choix large = classifieur.Classer(encres[k].large, tetes[k], {droite(ici), encres[k].place.tl(), {}});
             if (large.confiance > lu.confiance && simple(large.lettre))
                 lu = large;
