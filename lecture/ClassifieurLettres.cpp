@@ -183,7 +183,7 @@ Parties Decouper(const cv::Mat& encre, int tete)
     // above the body's known top: parted at the narrowest row within a row
     // of it. Farther, the narrowest row is the accent's own.
     const int jeu = std::max(2, (encre.rows - tete) / 10);
-    if (tete > jeu && haut < tete - jeu) {
+    if (tete > jeu && haut <= tete - jeu) {
         int coupe = tete;
         int plusEtroite = encre.cols + 1;
         for (int y = std::max(haut + 1, tete - 1); y <= std::min(encre.rows - 1, tete + 1); ++y) {
