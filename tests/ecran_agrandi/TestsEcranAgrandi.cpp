@@ -6,11 +6,14 @@
 #include "app/Banc.h"
 #include "support/SpouleurPrive.h"
 
+#include "frame/FDAProposDe.h"
+#include "frame/TransForm.h"
 #include "platform/fenetres/Fenetre.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -103,6 +106,42 @@ TEST_F(Fenetres, LeCadreEstDoubleEtSonTitreEcritAuxPixelsDeLEcran)
     // As high as the caption's letters at 1: a bitmap face, which cannot
     // grow, would write them half as high.
     EXPECT_GE(fins.height(), capH / 2);
+}
+
+// The system menu's default item, struck twice a unit apart, is drawn at
+// the menu's pixels: in its face and text colours only, unblurred, and
+// finer than doubled.
+TEST_F(Fenetres, LElementParDefautDuMenuSystemeEstEcritAuxPixelsDeLEcran)
+{
+    TConteneur& c = Ouvrir();
+    TTransForm* cadre = TrouverCadre(&c);
+    ASSERT_NE(cadre, nullptr);
+    OuvrirMenuSysteme(*cadre, 50, 60);
+    TFDAProposDe* support = TFDAProposDe::Dernier();
+    ASSERT_NE(support, nullptr);
+    QMenu* menu = support->MenuSysteme;
+    const QImage vue = menu->grab().toImage();
+    const QRect boite = menu->actionGeometry(support->MFermer);
+    menu->hide();
+    ASSERT_EQ(vue.size(), 2 * menu->size());
+
+    const QRgb face = menu->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    int etrangers = 0;
+    int noirs = 0;
+    int fins = 0;
+    for (int y = boite.top(); y <= boite.bottom(); ++y)
+        for (int x = boite.left(); x <= boite.right(); ++x) {
+            fins += BlocUni(vue, x, y) ? 0 : 1;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb p = vue.pixel(2 * x + dx, 2 * y + dy) & 0xFFFFFF;
+                    etrangers += p == face || p == 0 ? 0 : 1;
+                    noirs += p == 0 ? 1 : 0;
+                }
+        }
+    EXPECT_EQ(etrangers, 0);
+    EXPECT_GT(noirs, 4 * 40);
+    EXPECT_GT(fins, 20);
 }
 
 TEST_F(Fenetres, LaSolutionEstDessineeAuxPixelsDeLEcranALaPlaceDeLImage)
