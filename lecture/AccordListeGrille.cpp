@@ -20,12 +20,16 @@ constexpr size_t LongueurDeuxEcarts = 7;
 // chance: it puts a letter for another only where the cell's next best is
 // that letter.
 constexpr size_t LongueurCourte = 4;
+// The list's shortest words: two letters fit any grid somewhere.
+constexpr size_t LongueurMinimale = 3;
 // The engine's confidences (0 to 100) under which its reading is no
 // witness, and under which its accent does not replace another: a word it
 // read badly often has a wrong accent.
 constexpr float ConfianceLettreMinimale = 90;
 constexpr float ConfianceMotMinimale = 75;
 constexpr float ConfianceMotAccent = 85;
+// Enough for the engine's letter where the models had it next best.
+constexpr float ConfianceLettreAccordee = 50;
 // A cell's confidence under which its next best may take its place; under
 // which its models are lost and any letter of the list may; and under which
 // an accent the models did not see may be added.
@@ -75,21 +79,38 @@ std::vector<Placement> Placements(const GrilleLue& grille, const std::string& mo
 constexpr std::pair<std::string_view, std::string_view> Meprises[] = {
     {"OE", "\x8C"}, {"CE", "\x8C"}, {"U", "LI"}};
 
+// The word with `longueur` letters from `debut` replaced by `juste`, which
+// take the engine's least confidence in them, and no next best.
+MotLu Remplacer(const MotLu& lu, size_t debut, size_t longueur, std::string_view juste)
+{
+    MotLu variante;
+    variante.confiance = lu.confiance;
+    variante.texte = lu.texte.substr(0, debut) + std::string(juste) + lu.texte.substr(debut + longueur);
+    const auto premiere = lu.lettres.begin() + std::ptrdiff_t(debut), fin = premiere + std::ptrdiff_t(longueur);
+    variante.lettres.assign(lu.lettres.begin(), premiere);
+    variante.lettres.insert(variante.lettres.end(), juste.size(), *std::min_element(premiere, fin));
+    variante.lettres.insert(variante.lettres.end(), fin, lu.lettres.end());
+    variante.secondes = lu.secondes.substr(0, debut) + std::string(juste.size(), '\0')
+                        + lu.secondes.substr(debut + longueur);
+    return variante;
+}
+
 // The word as read, then with each of those groups put right, one at a
-// time; the letters put in take the engine's least confidence in the group.
+// time, and without a letter whose next best is the letter before it (one
+// glyph read as two, a Q's tail as an A) where a word is left.
 std::vector<MotLu> Variantes(const MotLu& lu)
 {
     std::vector<MotLu> variantes{lu};
     for (const auto& [lue, juste] : Meprises)
-        for (size_t p = lu.texte.find(lue); p != std::string::npos; p = lu.texte.find(lue, p + 1)) {
-            MotLu variante;
-            variante.confiance = lu.confiance;
-            variante.texte = lu.texte.substr(0, p) + std::string(juste) + lu.texte.substr(p + lue.size());
-            const auto debut = lu.lettres.begin() + std::ptrdiff_t(p), fin = debut + std::ptrdiff_t(lue.size());
-            variante.lettres.assign(lu.lettres.begin(), debut);
-            variante.lettres.insert(variante.lettres.end(), juste.size(), *std::min_element(debut, fin));
-            variante.lettres.insert(variante.lettres.end(), fin, lu.lettres.end());
-            variantes.push_back(std::move(variante));
+        for (size_t p = lu.texte.find(lue); p != std::string::npos; p = lu.texte.find(lue, p + 1))
+            variantes.push_back(Remplacer(lu, p, lue.size(), juste));
+    for (size_t k = 1; k < lu.texte.size() && lu.texte.size() > LongueurMinimale; ++k)
+        if (lu.secondes[k] == lu.texte[k - 1]) {
+            MotLu sans = lu;
+            sans.texte.erase(k, 1);
+            sans.lettres.erase(sans.lettres.begin() + std::ptrdiff_t(k));
+            sans.secondes.erase(k, 1);
+            variantes.push_back(std::move(sans));
         }
     return variantes;
 }
@@ -108,18 +129,19 @@ std::pair<QChar, bool> Base(char lettre)
 // 100; a short word fits some place by chance, so it needs more.
 bool ListePlusSure(const CaseLue& lecture, char lue, float lettre, float mot, bool court)
 {
-    if (lettre < ConfianceLettreMinimale || mot < ConfianceMotMinimale)
-        return false;
     const auto [baseLue, accentLu] = Base(lue);
     const auto [baseCase, accentCase] = Base(lecture.lettre);
+    // The models' next best, a letter and not an accent: the cell was torn
+    // between the two, and two readings made apart agree on it, however
+    // unsure the engine was of the rest of the word.
+    if (baseLue != baseCase && lue == lecture.suivante)
+        return lettre >= ConfianceLettreAccordee && lecture.confiance < ConfianceDouteuse;
+    if (lettre < ConfianceLettreMinimale || mot < ConfianceMotMinimale)
+        return false;
     // Torn between two letters, neither of them the list's.
     const bool perdue = lecture.confiance < ConfianceEgaree;
-    if (baseLue != baseCase) {
-        // The models' next best: the cell was torn between the two.
-        if (lue == lecture.suivante)
-            return lecture.confiance < ConfianceDouteuse;
+    if (baseLue != baseCase)
         return !court && perdue;
-    }
     // The same letter but for its accent. The models see an accent apart,
     // on a few pixels, and a smudge or a join hides it; the engine seldom
     // reads an accent that is not printed, and often drops one: the list
@@ -134,6 +156,18 @@ bool ListePlusSure(const CaseLue& lecture, char lue, float lettre, float mot, bo
     if (lue == lecture.suivante)
         return lecture.confiance < ConfianceDouteuse && mot >= ConfianceMotAccent;
     return perdue;
+}
+
+// The letter the list puts in the cell of its `k`th letter, or '\0' where
+// the models' reading stands: its own where it is the better witness, or
+// the engine's next best where the models had it next best too.
+char Temoin(const CaseLue& lecture, const MotLu& mot, size_t k, bool court)
+{
+    if (ListePlusSure(lecture, mot.texte[k], mot.lettres[k], mot.confiance, court))
+        return mot.texte[k];
+    if (mot.secondes[k] != '\0' && mot.secondes[k] == lecture.suivante && lecture.confiance < ConfianceDouteuse)
+        return mot.secondes[k];
+    return '\0';
 }
 
 // Whether the list's letter is the cell's without the accent the models
@@ -211,6 +245,15 @@ void Confirmer(const Placement& p, std::vector<bool>& sures)
         sures[size_t(k)] = true;
 }
 
+// The word along a place as the grid reads it.
+std::string CommeLue(const Placement& place, const GrilleLue& grille)
+{
+    std::string mot;
+    for (const int cellule : place.cases)
+        mot += grille.cases[size_t(cellule)].lettre;
+    return mot;
+}
+
 struct Candidat {
     MotLu mot;
     Placement place;
@@ -252,8 +295,8 @@ const Candidat* Croire(const std::vector<Candidat>& candidats, const GrilleLue& 
 {
     // How likely the models misread a place's differing cells as the list
     // says: each cell by its doubt, none where the list's letter is
-    // neither the next best, nor the same but for its accent, nor any
-    // letter of a cell the models could not read at all.
+    // neither the next best (nor is the engine's), nor the same but for
+    // its accent, nor any letter of a cell the models could not read at all.
     const auto vraisemblance = [&](const Candidat& c) {
         double v = 1;
         for (const int k : c.place.ecarts) {
@@ -261,8 +304,8 @@ const Candidat* Croire(const std::vector<Candidat>& candidats, const GrilleLue& 
             const CaseLue& lecture = grille.cases[cellule];
             const char lue = c.mot.texte[size_t(k)];
             if (sures[cellule]
-                || (lue != lecture.suivante && Base(lue).first != Base(lecture.lettre).first
-                    && lecture.confiance >= ConfianceEgaree))
+                || (lue != lecture.suivante && c.mot.secondes[size_t(k)] != lecture.suivante
+                    && Base(lue).first != Base(lecture.lettre).first && lecture.confiance >= ConfianceEgaree))
                 return 0.0;
             v *= 1 - lecture.confiance;
         }
@@ -272,9 +315,7 @@ const Candidat* Croire(const std::vector<Candidat>& candidats, const GrilleLue& 
     for (const Candidat& c : candidats)
         if (Partout(c,
                     [&](size_t cellule, size_t k) {
-                        return !sures[cellule]
-                               && ListePlusSure(grille.cases[cellule], c.mot.texte[k], c.mot.lettres[k],
-                                                c.mot.confiance, court);
+                        return !sures[cellule] && Temoin(grille.cases[cellule], c.mot, k, court) != '\0';
                     })
             && (!croire || vraisemblance(c) > vraisemblance(*croire)))
             croire = &c;
@@ -284,18 +325,19 @@ const Candidat* Croire(const std::vector<Candidat>& candidats, const GrilleLue& 
     return seul ? croire : nullptr;
 }
 
-std::string Reparer(const Candidat& croire, GrilleLue& grille, std::vector<bool>& sures)
+std::string Reparer(const Candidat& croire, GrilleLue& grille, std::vector<bool>& sures, bool court)
 {
     for (const int k : croire.place.ecarts) {
         const int cellule = croire.place.cases[size_t(k)];
         CaseLue& lecture = grille.cases[size_t(cellule)];
+        const char temoin = Temoin(lecture, croire.mot, size_t(k), court);
         lecture.suivante = lecture.lettre;
-        lecture.lettre = croire.mot.texte[size_t(k)];
+        lecture.lettre = temoin;
         lecture.confiance = std::max(lecture.confiance, ConfianceRecue);
         grille.rangees[size_t(cellule / grille.colonnes)][size_t(cellule % grille.colonnes)] = lecture.lettre;
     }
     Confirmer(croire.place, sures);
-    return croire.mot.texte;
+    return CommeLue(croire.place, grille);
 }
 
 // A word the grid does not hold as read: the cells it mends, or the word
@@ -303,24 +345,25 @@ std::string Reparer(const Candidat& croire, GrilleLue& grille, std::vector<bool>
 std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vector<bool>& sures)
 {
     const int plafond = lu.texte.size() >= LongueurDeuxEcarts ? 2 : 1;
+    const bool court = lu.texte.size() <= LongueurCourte;
     const std::vector<Candidat> candidats = Candidats(Variantes(lu), grille, plafond);
-    if (const Candidat* croire = Croire(candidats, grille, sures, lu.texte.size() <= LongueurCourte))
-        return Reparer(*croire, grille, sures);
-    // The one place where the engine only dropped accents that the models
+    if (const Candidat* croire = Croire(candidats, grille, sures, court))
+        return Reparer(*croire, grille, sures, court);
+    // The one place where the engine only read letters it half saw as what
+    // the grid holds (its next best), or dropped accents that the models
     // saw: the word as the grid holds it.
-    const Candidat* oublie = nullptr;
-    int oublies = 0;
+    const Candidat* meprise = nullptr;
+    int meprises = 0;
     for (const Candidat& c : candidats)
-        if (Partout(c, [&](size_t cellule, size_t k) { return AccentOublie(grille.cases[cellule], c.mot.texte[k]); })) {
-            ++oublies;
-            oublie = &c;
+        if (Partout(c, [&](size_t cellule, size_t k) {
+                const CaseLue& lecture = grille.cases[cellule];
+                return lecture.lettre == c.mot.secondes[k] || AccentOublie(lecture, c.mot.texte[k]);
+            })) {
+            ++meprises;
+            meprise = &c;
         }
-    if (oublies == 1) {
-        std::string mot;
-        for (const int cellule : oublie->place.cases)
-            mot += grille.cases[size_t(cellule)].lettre;
-        return mot;
-    }
+    if (meprises == 1)
+        return CommeLue(meprise->place, grille);
     for (const MotLu& variante : Variantes(lu))
         if (const std::optional<std::string> garde = CommeLaGrille(grille.rangees, variante.texte))
             return garde;
@@ -331,11 +374,15 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
 
 std::vector<std::string> AccorderListeEtGrille(const std::vector<MotLu>& entree, GrilleLue& grille)
 {
-    // A word whose letters came without their confidences has the word's.
+    // A word whose letters came without their confidences has the word's,
+    // and no next best.
     std::vector<MotLu> lus = entree;
-    for (MotLu& lu : lus)
+    for (MotLu& lu : lus) {
         if (lu.lettres.size() != lu.texte.size())
             lu.lettres.assign(lu.texte.size(), lu.confiance);
+        if (lu.secondes.size() != lu.texte.size())
+            lu.secondes.assign(lu.texte.size(), '\0');
+    }
     std::vector<std::optional<std::string>> gardes(lus.size());
     std::vector<bool> sures(grille.cases.size(), false);
     // The words the grid holds as read first: their cells are confirmed,

@@ -28,6 +28,9 @@ constexpr double AgrandissementPage = 1.5;
 constexpr double PixelsParCaseMinimum = 40;
 constexpr double PixelsParCaseMaximum = 120;
 constexpr int CotePageMaximal = 6000;
+// The engine's confidence, 0 to 100, from which a letter it did not choose
+// is its next best.
+constexpr float ConfianceSecondeMinimale = 50;
 
 // The page with the grid's plane made square to the view, the grid blanked.
 cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixelsParCase)
@@ -116,6 +119,28 @@ std::optional<std::string> Capitales(const char* utf8)
     return octets;
 }
 
+// The engine's next best capital for the symbol under `it`, other than the
+// `lettre` it chose, when it weighed it half as much as a sure letter; '\0'
+// otherwise.
+char Seconde(const tesseract::ResultIterator& it, char lettre)
+{
+    char seconde = '\0';
+    float meilleure = ConfianceSecondeMinimale;
+    tesseract::ChoiceIterator choix(it);
+    do {
+        const char* texte = choix.GetUTF8Text();
+        if (!texte)
+            continue;
+        const std::string c = VersCp1252(QString::fromUtf8(texte).toUpper());
+        if (c.size() == 1 && c[0] != lettre && LettresLisibles.find(c[0]) != std::string_view::npos
+            && choix.Confidence() >= meilleure) {
+            seconde = c[0];
+            meilleure = choix.Confidence();
+        }
+    } while (choix.Next());
+    return seconde;
+}
+
 // The largest block of lines of the print: a list's lines follow each
 // other closely, and a foot line or a note far from it would join its
 // columns.
@@ -192,6 +217,9 @@ std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis)
     // automatic layout drops words of a list set in columns, and reading
     // columns apart gives the list's order.
     moteur.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    // Each letter's other choices: the list's next best, as the models
+    // have theirs.
+    moteur.SetVariable("lstm_choice_mode", "2");
     std::vector<MotLu> mots;
     for (const cv::Mat& colonne : Colonnes(BlocDeLaListe(page, pixelsParCase), pixelsParCase)) {
         moteur.SetImage(colonne.data, colonne.cols, colonne.rows, 1, int(colonne.step));
@@ -206,7 +234,7 @@ std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis)
             const float confiance = it->Confidence(tesseract::RIL_WORD);
             // The word's letters one by one, each with the engine's
             // confidence in it.
-            std::string lettres;
+            std::string lettres, secondes;
             std::vector<float> confiances;
             do {
                 const std::unique_ptr<char[]> symbole(it->GetUTF8Text(tesseract::RIL_SYMBOL));
@@ -216,14 +244,17 @@ std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis)
                     if (c.isLetter()) {
                         lettres += VersCp1252(QString(c));
                         confiances.resize(lettres.size(), it->Confidence(tesseract::RIL_SYMBOL));
+                        secondes.resize(lettres.size(), Seconde(*it, lettres.back()));
                     }
             } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) && it->Next(tesseract::RIL_SYMBOL));
             if (!texte)
                 continue;
             if (std::optional<std::string> mot = Capitales(texte.get())) {
-                if (lettres != *mot)
+                if (lettres != *mot) {
                     confiances.assign(mot->size(), confiance);
-                mots.push_back({std::move(*mot), confiance, std::move(confiances)});
+                    secondes.assign(mot->size(), '\0');
+                }
+                mots.push_back({std::move(*mot), confiance, std::move(confiances), std::move(secondes)});
             }
         } while (it->Next(tesseract::RIL_WORD));
     }

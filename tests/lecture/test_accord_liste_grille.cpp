@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lexivane {
 namespace {
 
@@ -20,6 +22,7 @@ struct Doute {
 struct Lu {
     const char* texte;  // UTF-8
     float confiance;
+    const char* secondes = "";  // UTF-8, each letter's next best for the engine, "-" for none
 };
 
 struct CasAccord {
@@ -61,7 +64,10 @@ std::vector<MotLu> Lus(const CasAccord& cas)
     std::vector<MotLu> lus;
     for (const Lu& lu : cas.lus) {
         const std::string texte = Utf8VersCp1252(lu.texte);
-        lus.push_back({texte, lu.confiance, std::vector<float>(texte.size(), lu.confiance)});
+        std::string secondes = Utf8VersCp1252(lu.secondes);
+        std::replace(secondes.begin(), secondes.end(), '-', '\0');
+        secondes.resize(texte.size(), '\0');
+        lus.push_back({texte, lu.confiance, std::vector<float>(texte.size(), lu.confiance), secondes});
     }
     return lus;
 }
@@ -124,6 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasAccord{"LaPlaceLaPlusVraisemblable",
                   {"BLEXX", "XXXXX", "BLÊXX"}, {{0, 2, "C", 0.7f}, {2, 2, "É", 0.2f}}, {{"BLÉ", 97}},
                   {"BLEXX", "XXXXX", "BLÉXX"}, {"BLÉ"}},
+        // The engine read a Q as an A, but had Q next, as the models had.
+        CasAccord{"LesDeuxSecondsSAccordent",
+                  {"COOXX", "XXXXX"}, {{0, 2, "Q", 0.3f}}, {{"COA", 50, "--Q"}},
+                  {"COQXX", "XXXXX"}, {"COQ"}},
+        // COL and COQ fit as well: the engine's next best tells them apart.
+        CasAccord{"LaSecondeDeLaListeDepartage",
+                  {"COQXX", "XXXXX", "COLXX"}, {}, {{"COA", 50, "--Q"}},
+                  {"COQXX", "XXXXX", "COLXX"}, {"COQ"}},
+        CasAccord{"UnGlypheLuDeuxFois",
+                  {"COOXX", "XXXXX"}, {{0, 2, "Q", 0.3f}}, {{"COQA", 60, "---Q"}},
+                  {"COQXX", "XXXXX"}, {"COQ"}},
         CasAccord{"UnMotLongEnMendeDeux",
                   {"CHOUEIIE", "XXXXXXXX"}, {{0, 5, "T", 0.4f}, {0, 6, "T", 0.2f}}, {{"CHOUETTE", 97}},
                   {"CHOUETTE", "XXXXXXXX"}, {"CHOUETTE"}},
