@@ -61,6 +61,14 @@ bool Fenetre::EvenementFenetre(QEvent* evenement)
         AjusterEnfants();
         Envoyer(WM_NCPAINT, 1, 0);
         return false;
+    case QEvent::ScreenChangeInternal:
+        // On a screen of another pixel ratio the frame is drawn again at
+        // that screen's pixels, rather than shown grown or shrunk.
+        if (!ImageCouvre(image_, widget_)) {
+            Redimensionne();
+            widget_->update();
+        }
+        return false;
     case QEvent::ContentsRectChange:
         // QMdiSubWindow sets its own margins for its own frame.
         if (!changeMarges_ && widget_->contentsMargins() != marges_) {
@@ -199,11 +207,13 @@ bool Fenetre::EvenementVueMDI(QEvent* evenement)
         peintre.drawImage(0, 0, image_);
         return true;
     }
-    case QEvent::Resize: {
-        image_ = ImageFenetre(widget_, CouleurSysteme(COLOR_APPWORKSPACE));
-        widget_->update();
+    case QEvent::Resize:
+    case QEvent::ScreenChangeInternal:
+        if (evenement->type() == QEvent::Resize || !ImageCouvre(image_, widget_)) {
+            image_ = ImageFenetre(widget_, CouleurSysteme(COLOR_APPWORKSPACE));
+            widget_->update();
+        }
         return false;
-    }
     default:
         return false;
     }

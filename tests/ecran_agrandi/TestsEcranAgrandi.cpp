@@ -13,11 +13,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -25,13 +27,16 @@ namespace lexivane::test {
 
 namespace {
 
-// Whether the two-by-two block of `image` at (2x, 2y) is of one colour: a
-// pixel of the screen at 1, doubled.
-bool BlocUni(const QImage& image, int x, int y)
+// Whether the `facteur`-by-`facteur` block of `image` at (x, y) times the
+// factor is of one colour: a pixel of the screen at 1, grown.
+bool BlocUni(const QImage& image, int x, int y, int facteur = 2)
 {
-    const QRgb p = image.pixel(2 * x, 2 * y);
-    return image.pixel(2 * x + 1, 2 * y) == p && image.pixel(2 * x, 2 * y + 1) == p
-        && image.pixel(2 * x + 1, 2 * y + 1) == p;
+    const QRgb p = image.pixel(facteur * x, facteur * y);
+    for (int dy = 0; dy < facteur; ++dy)
+        for (int dx = 0; dx < facteur; ++dx)
+            if (image.pixel(facteur * x + dx, facteur * y + dy) != p)
+                return false;
+    return true;
 }
 
 bool Noir(QRgb p)
@@ -205,6 +210,30 @@ TEST_F(Fenetres, LaSolutionEstDessineeAuxPixelsDeLEcranALaPlaceDeLImage)
             cellulesFines += fins > 4 ? 1 : 0;
         }
     EXPECT_EQ(cellulesFines, 12);
+}
+
+// Moved to a screen of another pixel ratio (a second screen, scaled by 3),
+// the frame is drawn again at that screen's pixels: its caption is finer
+// than blocks of three.
+TEST_F(Fenetres, SurUnEcranDUnAutreRapportLeCadreEstRedessineASesPixels)
+{
+    TConteneur& c = Ouvrir();
+    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    ASSERT_EQ(ecrans.size(), 2);
+    ASSERT_EQ(ecrans[1]->devicePixelRatio(), 3.0);
+    c.windowHandle()->setScreen(ecrans[1]);
+    c.move(ecrans[1]->geometry().topLeft());
+    QApplication::processEvents();
+    Fenetre* fenetre = Fenetre::De(&c);
+    EXPECT_EQ(fenetre->Image().devicePixelRatio(), 3.0);
+    const QImage vue = Vue(&c);
+    ASSERT_EQ(vue.size(), 3 * c.size());
+    const int bY = fenetre->HauteurBord();
+    int fins = 0;
+    for (int y = bY; y < bY + fenetre->HauteurTitre(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            fins += BlocUni(vue, x, y, 3) ? 0 : 1;
+    EXPECT_GT(fins, 100);
 }
 
 TEST_F(Fenetres, LesDialoguesDeQtSOuvrentASaTailleSurLEcran)
