@@ -225,16 +225,25 @@ std::string ProfilAvecCle(std::string texte, const std::string& section, const s
     return texte;
 }
 
-bool EcrireChaineProfil(const std::filesystem::path& fichier, const std::string& section,
-                        const std::string& cle, const std::string& valeur)
+bool EcrireClesProfil(const std::filesystem::path& fichier, const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& cles)
 {
     // A file that exists but cannot be read whole (no right to read it, too
-    // large for a profile) is not replaced by one key.
+    // large for a profile) is not replaced by a few keys.
     std::optional<std::string> texte = LireOctetsFichier(fichier);
     std::error_code erreur;
     if (!texte && (std::filesystem::exists(fichier, erreur) || erreur))
         return false;
-    return RemplacerFichier(fichier, ProfilAvecCle(std::move(texte).value_or(std::string()), section, cle, valeur));
+    std::string nouveau = std::move(texte).value_or(std::string());
+    for (const auto& [cle, valeur] : cles)
+        nouveau = ProfilAvecCle(std::move(nouveau), section, cle, valeur);
+    return RemplacerFichier(fichier, nouveau);
+}
+
+bool EcrireChaineProfil(const std::filesystem::path& fichier, const std::string& section, const std::string& cle,
+                        const std::string& valeur)
+{
+    return EcrireClesProfil(fichier, section, {{cle, valeur}});
 }
 
 bool EcrireEntierProfil(const std::filesystem::path& fichier, const std::string& section,

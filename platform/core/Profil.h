@@ -8,6 +8,8 @@
 // quotes around it) is written between quotes, so it reads back as written.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lexivane {
 
@@ -34,6 +36,10 @@ bool EcrireChaineProfil(const std::filesystem::path& fichier, const std::string&
                         const std::string& cle, const std::string& valeur);
 bool EcrireEntierProfil(const std::filesystem::path& fichier, const std::string& section,
                         const std::string& cle, int valeur);
+// Several keys of one section, each written as EcrireChaineProfil writes it,
+// in one replacement of the file: all of them are written, or none.
+bool EcrireClesProfil(const std::filesystem::path& fichier, const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& cles);
 
 // Parses an integer as the profile readers do; false when it is not one.
 bool LireEntier(const std::string& texte, int& valeur);

@@ -89,6 +89,23 @@ TEST_F(ProfilTest, UneValeurSurPlusieursLignesNeGardeQueLaPremiere)
     EXPECT_EQ(Lire(), "[Grille]\r\nEnigme=UN\r\n");
 }
 
+// The maker's form keeps its choices this way: one replacement of the file
+// for all its keys, the rest of the file as it was.
+TEST_F(ProfilTest, PlusieursClesEnUneSeuleEcriture)
+{
+    Ecrire("[Grille]\r\nTaille=1\r\n[Fabrique]\r\nniveau=3\r\n\r\n[Options]\r\nA=1\r\n");
+    ASSERT_TRUE(EcrireClesProfil(fichier, "Fabrique", {{"Niveau", "2"}, {"Lignes", "15"}, {"Colonnes", " 9 "}}));
+    EXPECT_EQ(Lire(), "[Grille]\r\nTaille=1\r\n[Fabrique]\r\nNiveau=2\r\nLignes=15\r\nColonnes=\" 9 \"\r\n\r\n"
+                      "[Options]\r\nA=1\r\n");
+    EXPECT_EQ(LireChaineProfil(fichier, "Fabrique", "Colonnes", ""), " 9 ");
+
+    // A file too large to be a profile is not replaced by a few keys.
+    const std::string grand(3 << 20, 'x');
+    Ecrire(grand);
+    EXPECT_FALSE(EcrireClesProfil(fichier, "Fabrique", {{"Niveau", "1"}}));
+    EXPECT_EQ(Lire(), grand);
+}
+
 TEST_F(ProfilTest, UnDossierAbsentEchoueSansRienCreer)
 {
     EXPECT_FALSE(EcrireChaineProfil(dossier / "absent" / "x.ini", "S", "K", "v"));
