@@ -179,7 +179,15 @@ void EcrireGrille(const std::filesystem::path& base, const Grille& grille)
 
 std::vector<std::string> LireLignesFichier(const std::filesystem::path& fichier)
 {
-    return LireMots(fichier, fichier);
+    std::vector<std::string> lignes = LireMots(fichier, fichier);
+    // A list read on its own is whatever file the user named; a NUL byte,
+    // which no text holds, tells a picture or a program from a list.
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].find('\0') != std::string::npos)
+            throw Erreur("Le fichier " + fichier.string()
+                         + " n'est pas un fichier texte : il contient \xC3\xA0 la ligne " + std::to_string(i + 1)
+                         + " un caract\xC3\xA8re nul.");
+    return lignes;
 }
 
 std::string LireNomLong(const std::filesystem::path& description, const std::string& defaut)

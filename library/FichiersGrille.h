@@ -31,7 +31,7 @@ Grille LireGrille(const std::filesystem::path& nom);
 
 // The lines of a text file as a memo loads them (CR, LF or CR LF), read as
 // LireGrille reads a grid's files, for word lists read on their own. Throws
-// Erreur as LireGrille does.
+// Erreur as LireGrille does, and when the file holds a NUL byte: no text does.
 std::vector<std::string> LireLignesFichier(const std::filesystem::path& fichier);
 
 // The long name of a description file, for the library list: never throws; a

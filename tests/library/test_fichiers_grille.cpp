@@ -345,6 +345,22 @@ INSTANTIATE_TEST_SUITE_P(Cas, CodageDesFichiers, ::testing::Values(
               Bom + "\xC3\x89T\xC3\x89\r\n\xC5\x92UF\r\n\xE2\x82\xAC\r\n"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// A list named on its own may be any file: one holding a NUL byte (a
+// picture, UTF-16 without its mark) is refused, where a grid's own list
+// file with the same bytes still loads as it always did.
+TEST_F(FichiersGrille, UneListeSeuleQuiNEstPasDuTexteEstRefusee)
+{
+    EcrireOctets(base + ".QVT", "AB\r\n");
+    const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    for (const auto& [octets, ligne] : {std::pair{png, 3}, std::pair{std::string("C\0H\0A\0T\0", 8), 1}}) {
+        EcrireOctets(base + ".QVM", octets);
+        EXPECT_EQ(MessageDe([&] { LireLignesFichier(base + ".QVM"); }),
+                  "Le fichier " + base + ".QVM n'est pas un fichier texte : il contient \xC3\xA0 la ligne "
+                      + std::to_string(ligne) + " un caract\xC3\xA8re nul.");
+        EXPECT_FALSE(LireGrille(base).TousMots.empty());
+    }
+}
+
 TEST_F(FichiersGrille, UnCaractereHorsDeLaPageDeCodeEstNommeAvecSaLigne)
 {
     EcrireOctets(base + ".QVT", "AB\r\nCD\r\n");
