@@ -1,5 +1,7 @@
 #include "app/DialogueGrilles.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 
 namespace lexivane {
@@ -20,6 +22,14 @@ void TDialogueGrilles::accept()
     }
     setNameFilter(texte);
     nom->setText(texte);
+}
+
+void TDialogueGrilles::done(int resultat)
+{
+    QFileDialog::done(resultat);
+    for (QCompleter* completion : findChildren<QCompleter*>())
+        if (completion->popup() != nullptr)
+            completion->popup()->hide();
 }
 
 } // namespace lexivane

@@ -9,8 +9,10 @@
 #include "platform/core/Profil.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <fstream>
 #include <functional>
@@ -390,6 +392,36 @@ TEST_F(Librairie, LeDialogueDeChargementMontreLesDescriptions)
     EXPECT_EQ(champs.value(1), QStringLiteral("*.QVK"));
     EXPECT_EQ(champs.value(2), QStringLiteral("*.QVK"));
     EXPECT_TRUE(repondeur.Boites.empty());
+}
+
+// A name typed opens the name box's list of matching files; the dialog
+// closed with it open takes it along instead of leaving it on the screen.
+TEST_F(Librairie, LeDialogueFermeEmporteSaListeDeNoms)
+{
+    EcrireGrille(Grilles() / "chat", Exemple("Chat"));
+    TConteneur& c = Ouvrir();
+    bool ouverte = false;
+    QPointer<QWidget> liste;
+    c.MontrerOuvrir = [&](QFileDialog& dialogue) {
+        dialogue.show();
+        auto* nom = dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nom == nullptr || nom->completer() == nullptr)
+            return false;
+        nom->setText(QString::fromStdString((Grilles() / "ch").string()));
+        // The folder is read in a thread of the file system model.
+        liste = nom->completer()->popup();
+        ouverte = QTest::qWaitFor([&] {
+            nom->completer()->setCompletionPrefix(nom->text());
+            nom->completer()->complete();
+            return liste->isVisible();
+        });
+        QMetaObject::invokeMethod(&dialogue, "accept");
+        return dialogue.result() == QDialog::Accepted;
+    };
+    c.M_ChargerGrille->trigger();
+    EXPECT_TRUE(ouverte);
+    ASSERT_FALSE(liste.isNull());
+    EXPECT_FALSE(liste->isVisible());
 }
 
 TEST_F(Librairie, UneSauvegardeAnnuleeRelitQuandMemeLaLibrairie)
