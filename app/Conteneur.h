@@ -224,6 +224,10 @@ private:
     void ConstruireImportation();
     void ConstruireFabrique();
     QFileDialog& DialogueOuvrir();
+    // A file of another kind than grids chosen in the same dialog, starting
+    // in `dossier` (the home folder at first), which then keeps the folder of
+    // the file chosen; empty when none was.
+    QString ChoisirFichier(const QString& filtre, QString& dossier);
 
     // What the search shows and asks for.
     int LargeurCadreAvancement() const override;
@@ -243,6 +247,8 @@ private:
     QString nomOuvrir_;
     // The folder of the last picture imported.
     QString dossierImages_;
+    // The folder of the last word list loaded in the maker's form.
+    QString dossierListes_;
     bool rechercheEnCours_ = false;
     // While a search runs, the band and the pauses go at this pace; printing
     // and the rest show the band at once.

@@ -1,10 +1,17 @@
-// Making a grid in the maker's form, from the list in the editors: the grid
-// made goes into the editors as a new grid, unsaved, shown unsolved.
+// Making a grid in the maker's form, from the list in the editors or one
+// loaded from a text file: the grid made goes into the editors as a new
+// grid, unsaved, shown unsolved.
 #include "app/Conteneur.h"
 
 #include "forms/Fabrique.h"
 
 namespace lexivane {
+
+namespace {
+
+const QString FiltreListes = QStringLiteral("Listes de mots (*.txt *.TXT)");
+
+} // namespace
 
 void TConteneur::ConstruireFabrique()
 {
@@ -16,6 +23,7 @@ void TConteneur::M_FabriquerGrilleClick(QObject*)
     if (rechercheEnCours_)
         return;
     TFFabrique forme(TousMots->Lignes(), this);
+    forme.ChoisirListe = [this] { return ChoisirFichier(FiltreListes, dossierListes_); };
     if (!MontrerFabrique(forme) || !forme.Faite())
         return;
     const GrilleFaite& faite = *forme.Faite();

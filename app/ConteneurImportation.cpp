@@ -8,7 +8,6 @@
 #include "platform/core/Cp1252.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace lexivane {
@@ -31,18 +30,9 @@ void TConteneur::M_ImporterImageClick(QObject*)
 {
     if (rechercheEnCours_)
         return;
-    QFileDialog& dialogue = DialogueOuvrir();
-    dialogue.setDirectory(dossierImages_.isEmpty() ? QDir::homePath() : dossierImages_);
-    // The dialog is the grids' too: it gets their filters back.
-    const QStringList filtresGrilles = dialogue.nameFilters();
-    dialogue.setNameFilter(FiltreImages);
-    dialogue.selectFile(QString());
-    const bool confirme = MontrerOuvrir(dialogue) && !dialogue.selectedFiles().isEmpty();
-    dialogue.setNameFilters(filtresGrilles);
-    if (!confirme)
+    const QString chemin = ChoisirFichier(FiltreImages, dossierImages_);
+    if (chemin.isEmpty())
         return;
-    const QString chemin = dialogue.selectedFiles().constFirst();
-    dossierImages_ = QFileInfo(chemin).absolutePath();
 
     // Reading takes a few seconds: the band says so.
     MontrerAvancement();

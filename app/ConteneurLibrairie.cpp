@@ -15,7 +15,9 @@
 #include "platform/fenetres/Fenetre.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 
 #include <algorithm>
@@ -192,6 +194,23 @@ QFileDialog& TConteneur::DialogueOuvrir()
     Fenetre* cadre = Fenetre::AttacherDialogueQt(Ouvrir);
     cadre->DefinirStyle(cadre->Style() | WS_SYSMENU);
     return *Ouvrir;
+}
+
+QString TConteneur::ChoisirFichier(const QString& filtre, QString& dossier)
+{
+    QFileDialog& dialogue = DialogueOuvrir();
+    dialogue.setDirectory(dossier.isEmpty() ? QDir::homePath() : dossier);
+    // The dialog is the grids' too: it gets their filters back.
+    const QStringList filtresGrilles = dialogue.nameFilters();
+    dialogue.setNameFilter(filtre);
+    dialogue.selectFile(QString());
+    const bool confirme = MontrerOuvrir(dialogue) && !dialogue.selectedFiles().isEmpty();
+    dialogue.setNameFilters(filtresGrilles);
+    if (!confirme)
+        return {};
+    const QString chemin = dialogue.selectedFiles().constFirst();
+    dossier = QFileInfo(chemin).absolutePath();
+    return chemin;
 }
 
 void TConteneur::M_ChargerGrilleClick(QObject*)

@@ -1,8 +1,10 @@
 #include "forms/Fabrique.h"
 
+#include "engine/Erreur.h"
 #include "engine/Lignes.h"
 #include "fabrique/DemandeUsuelle.h"
 #include "forms/ControlesForme.h"
+#include "library/FichiersGrille.h"
 #include "platform/controles/CaseACocher.h"
 #include "platform/controles/Etiquette.h"
 #include "platform/controles/Memo.h"
@@ -11,6 +13,8 @@
 #include "platform/core/DecodageTexte.h"
 #include "platform/fenetres/CentrerSurEcran.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +23,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <charconv>
 
 namespace lexivane {
@@ -140,6 +145,8 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
     surFond.setColor(QPalette::Base, ArgentForme);
     Message->setPalette(surFond);
 
+    Charger = BoutonForme(this, QStringLiteral("C&harger une liste..."), QRect(8, 392, 120, 27), police);
+    connect(Charger, &QPushButton::clicked, this, &TFFabrique::ChargerClick);
     Fabriquer = BoutonForme(this, QStringLiteral("&Fabriquer"), QRect(288, 392, 75, 27), police);
     Fabriquer->setDefault(true);
     Annuler = BoutonForme(this, QStringLiteral("Annuler"), QRect(373, 392, 75, 27), police);
@@ -243,6 +250,48 @@ void TFFabrique::reject()
     QDialog::reject();
 }
 
+void TFFabrique::ChargerClick()
+{
+    if (EnCours() || !ChoisirListe)
+        return;
+    if (const QString chemin = ChoisirListe(); !chemin.isEmpty())
+        ChargerListe(chemin);
+}
+
+bool TFFabrique::ChargerListe(const QString& chemin)
+{
+    const std::filesystem::path fichier(QFile::encodeName(chemin).toStdString());
+    std::vector<std::string> lignes;
+    try {
+        lignes = LireLignesFichier(fichier);
+    } catch (const Erreur& erreur) {
+        // Qt shows a name that is not UTF-8 with U+FFFD in it, and that name
+        // leads to no file: the bytes of the real one are lost on the way.
+        std::error_code absent;
+        if (chemin.contains(QChar::ReplacementCharacter) && !std::filesystem::exists(fichier, absent))
+            Dire(Message,
+                 QStringLiteral("Le nom de ce fichier n'est pas écrit en UTF-8 : le programme ne peut pas "
+                                "l'ouvrir. Renommez-le, puis chargez-le de nouveau."));
+        else
+            Dire(Message, QString::fromStdString(erreur.what()));
+        return false;
+    }
+    const auto nombre = std::count_if(lignes.begin(), lignes.end(), [](const std::string& ligne) {
+        return ligne.find_first_not_of(" \t") != std::string::npos;
+    });
+    const QString nom = QFileInfo(chemin).fileName();
+    if (nombre == 0) {
+        Dire(Message,
+             QStringLiteral("Le fichier « %1 » ne contient aucun mot : la liste reste telle qu'elle était.")
+                 .arg(nom));
+        return false;
+    }
+    Mots->DefinirTexte(JoindreLignes(lignes));
+    Dire(Message, nombre == 1 ? QStringLiteral("1 mot chargé de « %1 ».").arg(nom)
+                              : QStringLiteral("%1 mots chargés de « %2 ».").arg(nombre).arg(nom));
+    return true;
+}
+
 void TFFabrique::Avance(const Avancement& avancement)
 {
     if (EnCours())
@@ -269,8 +318,9 @@ void TFFabrique::Fin()
 
 void TFFabrique::Activer(bool actifs)
 {
-    for (QWidget* controle : std::initializer_list<QWidget*>{Nom, Enigme, Automatique, Niveaux[0], Niveaux[1],
-                                                            Niveaux[2], Choisir, Graine, Mots, Fabriquer})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{Nom, Enigme, Automatique, Niveaux[0], Niveaux[1], Niveaux[2], Choisir,
+                                         Graine, Mots, Charger, Fabriquer})
         controle->setEnabled(actifs);
     const bool libre = actifs && !Automatique->isChecked();
     for (QWidget* controle : {static_cast<QWidget*>(Lignes), static_cast<QWidget*>(LabelLignes),

@@ -3,11 +3,13 @@
 // a seed, made into a grid by the maker in a thread of its own while the
 // form shows the size being tried and can stop it. Accepted once a grid is
 // made; a request that fails says why and leaves the form open to change it.
+// The list can be loaded from a text file.
 #include "fabrique/Fabrication.h"
 
 #include <QDialog>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,6 +51,17 @@ public:
     void AnnulerClick();
     // Closing stops the maker first.
     void reject() override;
+    // Asks ChoisirListe for a file and loads it.
+    void ChargerClick();
+    // Puts the lines of a text file (UTF-8, code page 1252 or UTF-16 with
+    // its mark) in the list; a file that cannot be read, is no text, is too
+    // large or holds no word leaves the list as it was, and the message says
+    // why. True when the list was replaced.
+    bool ChargerListe(const QString& chemin);
+
+    // How the list file is chosen: its name, or empty when none was. The
+    // main window gives its own file dialog.
+    std::function<QString()> ChoisirListe;
 
     QLabel* LabelNom;
     QLineEdit* Nom;
@@ -67,6 +80,7 @@ public:
     QLabel* LabelMots;
     TMemo* Mots;
     TMemo* Message;
+    QPushButton* Charger;
     QPushButton* Fabriquer;
     QPushButton* Annuler;
 

@@ -1,17 +1,22 @@
 // "Fabriquer une grille...": the maker's form opened on the list in the
 // editors; the grid made goes into the editors as a new, unsaved grid with
 // its name, list and mystery word, shown unsolved and sound when searched;
-// a refusal or a cancel leaves the editors as they were.
+// a refusal or a cancel leaves the editors as they were. A list loaded in the
+// form comes through the program's file dialog.
 #include "Banc.h"
 
 #include "forms/Fabrique.h"
 #include "platform/controles/CaseACocher.h"
 #include "platform/controles/Memo.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <fstream>
 
 namespace lexivane::test {
 namespace {
@@ -87,6 +92,40 @@ TEST_F(Fabrique, UnRefusOuUnAbandonLaisseLesEditeurs)
     c.M_FabriquerGrille->trigger();
     EXPECT_EQ(Texte(c.Cases), QStringLiteral("ABCD\r\nEFGH"));
     EXPECT_TRUE(repondeur.Boites.empty());
+}
+
+TEST_F(Fabrique, LaListeVientDuDialogue)
+{
+    TConteneur& c = Ouvrir();
+    Taper(c.TousMots, "RENARD");
+    const std::filesystem::path liste = Dossier() / "ferme.txt";
+    std::ofstream(liste, std::ios::binary) << "VACHE\r\nCOCHON\r\n";
+    QStringList filtresVus;
+    QString dossierVu;
+    c.MontrerOuvrir = [&](QFileDialog& dialogue) {
+        filtresVus = dialogue.nameFilters();
+        dossierVu = dialogue.directory().absolutePath();
+        dialogue.selectFile(QString::fromStdString(liste.string()));
+        return true;
+    };
+    c.MontrerFabrique = [&](TFFabrique& forme) {
+        forme.show();
+        Cliquer(forme.Charger);
+        listeVue = forme.Mots->Texte();
+        forme.reject();
+        return false;
+    };
+    c.M_FabriquerGrille->trigger();
+    EXPECT_EQ(filtresVus, QStringList{QStringLiteral("Listes de mots (*.txt *.TXT)")});
+    EXPECT_EQ(dossierVu, QDir::homePath());
+    EXPECT_EQ(listeVue, "VACHE\r\nCOCHON");
+    // The dialog is the grids' again; the editors keep their list.
+    EXPECT_FALSE(c.Ouvrir->nameFilters().contains(filtresVus.constFirst()));
+    EXPECT_EQ(Texte(c.TousMots), QStringLiteral("RENARD"));
+
+    // Next time the dialog starts in the list's folder.
+    c.M_FabriquerGrille->trigger();
+    EXPECT_EQ(dossierVu, QString::fromStdString(Dossier().string()));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The maker's form: its controls and the list it starts from, the automatic
-// size that frees the maker from rows and columns, a grid made in its thread
-// and handed back, a refusal that keeps the form open with the maker's own
-// message, and a making stopped half-way.
+// The maker's form: its controls and the list it starts from, a list loaded
+// from a text file (or refused, the list kept), the automatic size that frees
+// the maker from rows and columns, a grid made in its thread and handed back,
+// a refusal that keeps the form open with the maker's own message, and a
+// making stopped half-way.
 #include "ZoneClient.h"
+#include "engine/Lignes.h"
 #include "fabrique/DemandeUsuelle.h"
 #include "fabrique/Verification.h"
 #include "forms/Fabrique.h"
@@ -10,6 +12,7 @@
 #include "platform/controles/Memo.h"
 #include "platform/core/Cp1252.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +20,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace lexivane {
 namespace {
@@ -68,12 +74,147 @@ TEST(Fabrique, LesControlesPartentDeLaListe)
     EXPECT_EQ(forme.Graine->accessibleName(), QStringLiteral("Graine"));
     // Every control inside the client area, below the title bar.
     const QRect client = test::ZoneClient(forme);
-    for (QWidget* controle : std::initializer_list<QWidget*>{forme.Nom, forme.Enigme, forme.Automatique, forme.Lignes,
-                                                            forme.Colonnes, forme.Niveaux[2], forme.Choisir,
-                                                            forme.Graine, forme.Mots->parentWidget(),
-                                                            forme.Message->parentWidget(),
-                                                            forme.Fabriquer, forme.Annuler})
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{forme.Nom, forme.Enigme, forme.Automatique, forme.Lignes, forme.Colonnes,
+                                         forme.Niveaux[2], forme.Choisir, forme.Graine, forme.Mots->parentWidget(),
+                                         forme.Message->parentWidget(), forme.Charger, forme.Fabriquer,
+                                         forme.Annuler})
         EXPECT_TRUE(client.contains(controle->geometry())) << controle->metaObject()->className();
+    // The list's button stands on the row of the form's own buttons, at the
+    // left edge of the controls above it, its caption whole and clear of them.
+    EXPECT_EQ(forme.Charger->text(), QStringLiteral("C&harger une liste..."));
+    EXPECT_EQ(forme.Charger->geometry().top(), forme.Fabriquer->geometry().top());
+    EXPECT_EQ(forme.Charger->height(), forme.Fabriquer->height());
+    EXPECT_EQ(forme.Charger->x(), forme.Message->parentWidget()->x());
+    EXPECT_EQ(forme.Charger->x(), forme.Automatique->x());
+    EXPECT_LT(forme.Charger->geometry().right(), forme.Fabriquer->x());
+    EXPECT_GT(forme.Charger->geometry().top(), forme.Message->parentWidget()->geometry().bottom());
+    EXPECT_LE(forme.Charger->fontMetrics().horizontalAdvance(QStringLiteral("Charger une liste...")) + 8,
+              forme.Charger->width());
+    // No two controls answer the same Alt key.
+    std::vector<QKeySequence> touches;
+    for (const QAbstractButton* bouton : forme.findChildren<QAbstractButton*>())
+        touches.push_back(QKeySequence::mnemonic(bouton->text()));
+    for (const QLabel* label : forme.findChildren<QLabel*>())
+        touches.push_back(QKeySequence::mnemonic(label->text()));
+    std::erase(touches, QKeySequence());
+    std::sort(touches.begin(), touches.end());
+    EXPECT_EQ(std::adjacent_find(touches.begin(), touches.end()), touches.end());
+    EXPECT_TRUE(std::binary_search(touches.begin(), touches.end(), QKeySequence(Qt::ALT | Qt::Key_H)));
+}
+
+class ChargerListe : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dossier.isValid()); }
+
+    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+    QString Ecrire(const std::string& nom, const std::string& octets) const
+    {
+        std::ofstream(Chemin(nom), std::ios::binary) << octets;
+        return QString::fromStdString(Chemin(nom));
+    }
+    static QString Message(const TFFabrique& forme) { return DepuisCp1252(forme.Message->Texte()); }
+
+    QTemporaryDir dossier;
+};
+
+// The three encodings the program reads its own files in: the list shows in
+// code page 1252 whatever the file's.
+TEST_F(ChargerListe, LesCodagesDuProgrammeSontLus)
+{
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        std::string liste;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"utf8.txt", "chat\n\xC3\xA9t\xC3\xA9\n\xC5\x92UF\n", "chat\r\n\xE9t\xE9\r\n\x8CUF",
+         QStringLiteral("3 mots chargés de « utf8.txt ».")},
+        {"cp1252.TXT", "\xC9T\xC9\r\n\r\nC\x8CUR\r\n", "\xC9T\xC9\r\n\r\nC\x8CUR",
+         QStringLiteral("2 mots chargés de « cp1252.TXT ».")},
+        {"utf16.txt", std::string("\xFF\xFE\xC9\0T\0\xC9\0\r\0\n\0O\0U\0R\0S\0", 20), "\xC9T\xC9\r\nOURS",
+         QStringLiteral("2 mots chargés de « utf16.txt ».")},
+        {"un.txt", "LOUP", "LOUP", QStringLiteral("1 mot chargé de « un.txt ».")},
+    };
+    for (const Cas& c : cas) {
+        TFFabrique forme(Zoo);
+        EXPECT_TRUE(forme.ChargerListe(Ecrire(c.nom, c.octets))) << c.nom;
+        EXPECT_EQ(forme.Mots->Texte(), c.liste) << c.nom;
+        EXPECT_EQ(Message(forme), c.message);
+    }
+}
+
+// Whatever the file, a list that cannot be loaded stays as it was and the
+// message says why, in French.
+TEST_F(ChargerListe, UnFichierRefuseLaisseLaListe)
+{
+    std::ofstream(Chemin("enorme.txt"), std::ios::binary);
+    std::filesystem::resize_file(Chemin("enorme.txt"), 40u << 20);
+    std::filesystem::create_directory(Chemin("dossier.txt"));
+    // Qt can only show this name with U+FFFD for the byte that is not UTF-8.
+    std::ofstream(Chemin("caf\xE9.txt"), std::ios::binary) << "CAFE\n";
+    const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    const auto nomme = [this](const QString& texte, const std::string& nom) {
+        return texte.arg(QString::fromStdString(Chemin(nom)));
+    };
+    struct Cas {
+        QString chemin;
+        QString message;
+    };
+    const Cas cas[] = {
+        {Ecrire("image.txt", png),
+         nomme(QStringLiteral(
+                   "Le fichier %1 n'est pas un fichier texte : il contient à la ligne 3 un caractère nul."),
+               "image.txt")},
+        {QString::fromStdString(Chemin("enorme.txt")),
+         nomme(QStringLiteral("Le fichier %1 est trop grand pour une liste de mots."), "enorme.txt")},
+        {QString::fromStdString(Chemin("absent.txt")),
+         nomme(QStringLiteral("Ne peut ouvrir le fichier %1"), "absent.txt")},
+        {QString::fromStdString(Chemin("dossier.txt")),
+         nomme(QStringLiteral("Ne peut ouvrir le fichier %1"), "dossier.txt")},
+        {QFile::decodeName(QByteArray::fromStdString(Chemin("caf\xE9.txt"))),
+         QStringLiteral("Le nom de ce fichier n'est pas écrit en UTF-8 : le programme ne peut pas l'ouvrir. "
+                        "Renommez-le, puis chargez-le de nouveau.")},
+        {Ecrire("blancs.txt", "\r\n  \r\n\t\n"),
+         QStringLiteral("Le fichier « blancs.txt » ne contient aucun mot : la liste reste telle qu'elle était.")},
+        {Ecrire("bonhomme.txt", "CHAT\nBONHOMME \xE2\x98\x83\n"),
+         nomme(QStringLiteral(
+                   "Le fichier %1 contient à la ligne 2 le caractère « ? » (U+2603) qu'une grille ne peut "
+                   "pas contenir : seuls les caractères de la page de code 1252 y ont place."),
+               "bonhomme.txt")},
+    };
+    for (const Cas& c : cas) {
+        TFFabrique forme(Zoo);
+        EXPECT_FALSE(forme.ChargerListe(c.chemin)) << c.chemin.toStdString();
+        EXPECT_EQ(forme.Mots->Texte(), JoindreLignes(Zoo)) << c.chemin.toStdString();
+        EXPECT_EQ(Message(forme), c.message);
+    }
+    // QTemporaryDir cannot see a name that is not UTF-8.
+    std::filesystem::remove(Chemin("caf\xE9.txt"));
+}
+
+// The button asks for the file and loads it; no file chosen changes nothing.
+TEST_F(ChargerListe, LeBoutonDemandeLeFichier)
+{
+    TFFabrique forme(Zoo);
+    forme.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forme));
+    QString reponse;
+    int demandes = 0;
+    forme.ChoisirListe = [&] {
+        ++demandes;
+        return reponse;
+    };
+    QTest::mouseClick(forme.Charger, Qt::LeftButton);
+    EXPECT_EQ(demandes, 1);
+    EXPECT_EQ(forme.Mots->Texte(), JoindreLignes(Zoo));
+    EXPECT_TRUE(forme.Message->Texte().empty());
+
+    reponse = Ecrire("ferme.txt", "VACHE\nCOCHON\n");
+    QTest::mouseClick(forme.Charger, Qt::LeftButton);
+    EXPECT_EQ(demandes, 2);
+    EXPECT_EQ(forme.Mots->Texte(), "VACHE\r\nCOCHON");
 }
 
 TEST(Fabrique, LaTailleAutomatiqueLibereLignesEtColonnes)
