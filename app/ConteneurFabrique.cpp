@@ -1,8 +1,10 @@
 // Making a grid in the maker's form, from the list in the editors or one
 // loaded from a text file: the grid made goes into the editors as a new
-// grid, unsaved, shown unsolved.
+// grid, unsaved, shown unsolved. The form keeps its choices in the
+// program's settings file.
 #include "app/Conteneur.h"
 
+#include "app/Reglages.h"
 #include "forms/Fabrique.h"
 
 namespace lexivane {
@@ -22,7 +24,7 @@ void TConteneur::M_FabriquerGrilleClick(QObject*)
 {
     if (rechercheEnCours_)
         return;
-    TFFabrique forme(TousMots->Lignes(), this);
+    TFFabrique forme(TousMots->Lignes(), ReglagesFabrique(FichierReglages()), this);
     forme.ChoisirListe = [this] { return ChoisirFichier(FiltreListes, dossierListes_); };
     if (!MontrerFabrique(forme) || !forme.Faite())
         return;

@@ -2,9 +2,11 @@
 
 #include "platform/core/DossierProgramme.h"
 #include "platform/core/DossiersPersonnels.h"
+#include "platform/core/FichierOctets.h"
 #include "platform/core/Profil.h"
 
 #include <string>
+#include <utility>
 
 namespace lexivane {
 
@@ -23,8 +25,25 @@ std::filesystem::path FichierReglages()
 
 bool ReglagesExistent()
 {
-    std::error_code erreur;
-    return std::filesystem::exists(FichierReglages(), erreur);
+    const auto fichier = FichierReglages();
+    const std::optional<std::string> texte = LireOctetsFichier(fichier);
+    if (!texte) {
+        std::error_code erreur;
+        return std::filesystem::exists(fichier, erreur);
+    }
+    // The maker's form keeps its choices as soon as it closes: a first run
+    // that went no further than that (it was killed) is still a first run.
+    // Any key of the window's own sections says one has ended.
+    const std::pair<const std::string&, const char*> cles[] = {
+        {SectionGrille, "Fichier"},   {SectionGrille, "Taille"}, {SectionOptions, "AvertirDecouverte"},
+        {SectionPosition, "Gauche"},  {SectionPosition, "Haut"}, {SectionPosition, "Largeur"},
+        {SectionPosition, "Hauteur"},
+    };
+    const std::string absente(1, '\0');
+    for (const auto& [section, cle] : cles)
+        if (LireChaineTexteProfil(*texte, section, cle, absente) != absente)
+            return true;
+    return false;
 }
 
 ReglagesCreation LireReglagesCreation()

@@ -3,6 +3,7 @@
 // configuration folder when the program folder cannot be written): the
 // options, the main window's place and the grid in use. Missing keys and unreadable files
 // give the defaults; a key that cannot be written ends the writing silently.
+// The maker's form keeps its own section there (forms/ReglagesFabrique.h).
 #include <filesystem>
 #include <optional>
 
@@ -12,7 +13,8 @@ namespace lexivane {
 // plays no part.
 std::filesystem::path FichierReglages();
 
-// False before the first run of the program has ended.
+// False before the first run of the program has ended: no file, or one that
+// holds none of the window's keys (only the maker form's, say).
 bool ReglagesExistent();
 
 // State of a check box as the file stores it.

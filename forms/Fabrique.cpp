@@ -30,8 +30,6 @@ namespace lexivane {
 
 namespace {
 
-constexpr int TailleMaxFabrique = 50;
-
 // The maker's levels, as a teacher would say them.
 const QString Legendes[3] = {QStringLiteral("&1 : horizontalement et verticalement, à l'endroit"),
                              QStringLiteral("&2 : et en diagonale, à l'endroit"),
@@ -50,8 +48,7 @@ T* Classique(T* controle, const QRect& bornes, const QFont& police)
 QSpinBox* Cote(QWidget* parent, const QRect& bornes, const QFont& police)
 {
     auto* cote = Classique(new QSpinBox(parent), bornes, police);
-    cote->setRange(2, TailleMaxFabrique);
-    cote->setValue(12);
+    cote->setRange(ChoixFabrique::CoteMin, ChoixFabrique::CoteMax);
     return cote;
 }
 
@@ -70,7 +67,9 @@ void Dire(TMemo* message, const QString& texte)
 
 } // namespace
 
-TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietaire) : QDialog(proprietaire)
+TFFabrique::TFFabrique(const std::vector<std::string>& mots, std::optional<ReglagesFabrique> reglages,
+                       QWidget* proprietaire)
+    : QDialog(proprietaire), reglages_(std::move(reglages))
 {
     const QFont police =
         HabillerForme(this, QStringLiteral("Fabriquer une grille"), QSize(LargeurClient, HauteurClient));
@@ -91,7 +90,6 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
 
     Automatique = Classique(new TCaseACocher(this), QRect(8, 66, 124, 17), police);
     Automatique->setText(QStringLiteral("Taille &automatique"));
-    Automatique->setChecked(true);
     Lignes = Cote(this, QRect(196, 64, 48, 21), police);
     LabelLignes = etiquette(QRect(148, 68, 0, 0), QStringLiteral("&Lignes :"), Lignes);
     Colonnes = Cote(this, QRect(320, 64, 48, 21), police);
@@ -103,13 +101,11 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
             controle->setEnabled(libre);
     };
     connect(Automatique, &QCheckBox::toggled, this, taille);
-    taille();
 
     for (int i = 0; i < 3; ++i) {
         Niveaux[i] = Classique(new QRadioButton(Legendes[i], this), QRect(128, 94 + 18 * i, 320, 17), police);
         Niveaux[i]->setAccessibleName(QStringLiteral("Niveau %1").arg(i + 1));
     }
-    Niveaux[2]->setChecked(true);
     LabelNiveau = Etiquette(this, QRect(8, 96, 0, 0), QStringLiteral("Niveau :"), police, Qt::black);
 
     Choisir = Classique(new TCaseACocher(this), QRect(8, 154, 180, 17), police);
@@ -153,6 +149,8 @@ TFFabrique::TFFabrique(const std::vector<std::string>& mots, QWidget* proprietai
     connect(Fabriquer, &QPushButton::clicked, this, &TFFabrique::FabriquerClick);
     connect(Annuler, &QPushButton::clicked, this, &TFFabrique::AnnulerClick);
 
+    Appliquer(reglages_ ? reglages_->Lire() : ChoixFabrique{});
+    taille();
     EncadrerForme(this);
 }
 
@@ -197,18 +195,16 @@ std::optional<DemandeFabrique> TFFabrique::Demande()
         }
         graine = valeur;
     }
+    const ChoixFabrique choix = Choix();
     DemandeFabrique demande = DemandeUsuelle(graine);
-    if (!Automatique->isChecked()) {
-        demande.Colonnes = Colonnes->value();
-        demande.Lignes = Lignes->value();
+    if (!choix.Automatique) {
+        demande.Colonnes = choix.Colonnes;
+        demande.Lignes = choix.Lignes;
     }
     demande.Enigme = VersCp1252(Enigme->text());
     demande.Mots = DecouperLignes(Mots->Texte());
-    for (int i = 0; i < 3; ++i) {
-        if (Niveaux[i]->isChecked())
-            demande.Niveau = i + 1;
-    }
-    demande.Choisir = Choisir->isChecked();
+    demande.Niveau = choix.Niveau;
+    demande.Choisir = choix.Choisir;
     return demande;
 }
 
@@ -248,6 +244,13 @@ void TFFabrique::reject()
 {
     Arreter();
     QDialog::reject();
+}
+
+void TFFabrique::done(int resultat)
+{
+    if (reglages_)
+        reglages_->Ecrire(Choix());
+    QDialog::done(resultat);
 }
 
 void TFFabrique::ChargerClick()
@@ -290,6 +293,29 @@ bool TFFabrique::ChargerListe(const QString& chemin)
     Dire(Message, nombre == 1 ? QStringLiteral("1 mot chargé de « %1 ».").arg(nom)
                               : QStringLiteral("%1 mots chargés de « %2 ».").arg(nombre).arg(nom));
     return true;
+}
+
+ChoixFabrique TFFabrique::Choix() const
+{
+    ChoixFabrique choix;
+    for (int i = 0; i < 3; ++i) {
+        if (Niveaux[i]->isChecked())
+            choix.Niveau = i + 1;
+    }
+    choix.Automatique = Automatique->isChecked();
+    choix.Lignes = Lignes->value();
+    choix.Colonnes = Colonnes->value();
+    choix.Choisir = Choisir->isChecked();
+    return choix;
+}
+
+void TFFabrique::Appliquer(const ChoixFabrique& choix)
+{
+    Niveaux[std::clamp(choix.Niveau, 1, 3) - 1]->setChecked(true);
+    Automatique->setChecked(choix.Automatique);
+    Lignes->setValue(choix.Lignes);
+    Colonnes->setValue(choix.Colonnes);
+    Choisir->setChecked(choix.Choisir);
 }
 
 void TFFabrique::Avance(const Avancement& avancement)

@@ -3,8 +3,10 @@
 // a seed, made into a grid by the maker in a thread of its own while the
 // form shows the size being tried and can stop it. Accepted once a grid is
 // made; a request that fails says why and leaves the form open to change it.
-// The list can be loaded from a text file.
+// The list can be loaded from a text file; the level, the size and "Choisir
+// parmi les mots" are those the form was last closed with.
 #include "fabrique/Fabrication.h"
+#include "forms/ReglagesFabrique.h"
 
 #include <QDialog>
 
@@ -34,7 +36,10 @@ public:
     static constexpr int HauteurClient = 428;
 
     // `mots`: the list to start from, code page 1252, one word a line.
-    explicit TFFabrique(const std::vector<std::string>& mots, QWidget* proprietaire = nullptr);
+    // `reglages`: where the choices are read at once and written at closing;
+    // none: the defaults, kept nowhere.
+    explicit TFFabrique(const std::vector<std::string>& mots,
+                        std::optional<ReglagesFabrique> reglages = std::nullopt, QWidget* proprietaire = nullptr);
     ~TFFabrique() override;
 
     // The grid made, once the form has been accepted.
@@ -51,6 +56,8 @@ public:
     void AnnulerClick();
     // Closing stops the maker first.
     void reject() override;
+    // However the form closes, its choices are kept.
+    void done(int resultat) override;
     // Asks ChoisirListe for a file and loads it.
     void ChargerClick();
     // Puts the lines of a text file (UTF-8, code page 1252 or UTF-16 with
@@ -98,6 +105,10 @@ private:
     void Fin();
     void Activer(bool actifs);
     void Arreter();
+    ChoixFabrique Choix() const;
+    void Appliquer(const ChoixFabrique& choix);
+
+    std::optional<ReglagesFabrique> reglages_;
 
     std::thread travail_;
     std::atomic<bool> arret_{false};

@@ -2,9 +2,11 @@
 // editors; the grid made goes into the editors as a new, unsaved grid with
 // its name, list and mystery word, shown unsolved and sound when searched;
 // a refusal or a cancel leaves the editors as they were. A list loaded in the
-// form comes through the program's file dialog.
+// form comes through the program's file dialog; the form's choices go to
+// the program's settings file.
 #include "Banc.h"
 
+#include "app/Reglages.h"
 #include "forms/Fabrique.h"
 #include "platform/controles/CaseACocher.h"
 #include "platform/controles/Memo.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <fstream>
@@ -94,7 +97,7 @@ TEST_F(Fabrique, UnRefusOuUnAbandonLaisseLesEditeurs)
     EXPECT_TRUE(repondeur.Boites.empty());
 }
 
-TEST_F(Fabrique, LaListeVientDuDialogue)
+TEST_F(Fabrique, LaListeVientDuDialogueEtLesChoixDesReglages)
 {
     TConteneur& c = Ouvrir();
     Taper(c.TousMots, "RENARD");
@@ -108,10 +111,15 @@ TEST_F(Fabrique, LaListeVientDuDialogue)
         dialogue.selectFile(QString::fromStdString(liste.string()));
         return true;
     };
+    int niveauVu = 0;
     c.MontrerFabrique = [&](TFFabrique& forme) {
         forme.show();
+        for (int i = 0; i < 3; ++i)
+            if (forme.Niveaux[i]->isChecked())
+                niveauVu = i + 1;
         Cliquer(forme.Charger);
         listeVue = forme.Mots->Texte();
+        forme.Niveaux[0]->setChecked(true);
         forme.reject();
         return false;
     };
@@ -119,12 +127,15 @@ TEST_F(Fabrique, LaListeVientDuDialogue)
     EXPECT_EQ(filtresVus, QStringList{QStringLiteral("Listes de mots (*.txt *.TXT)")});
     EXPECT_EQ(dossierVu, QDir::homePath());
     EXPECT_EQ(listeVue, "VACHE\r\nCOCHON");
+    EXPECT_EQ(niveauVu, 3);
     // The dialog is the grids' again; the editors keep their list.
     EXPECT_FALSE(c.Ouvrir->nameFilters().contains(filtresVus.constFirst()));
     EXPECT_EQ(Texte(c.TousMots), QStringLiteral("RENARD"));
+    EXPECT_EQ(ReglagesFabrique(FichierReglages()).Lire().Niveau, 1);
 
-    // Next time the dialog starts in the list's folder.
+    // Next time: the level the form was closed with, the list's folder.
     c.M_FabriquerGrille->trigger();
+    EXPECT_EQ(niveauVu, 1);
     EXPECT_EQ(dossierVu, QString::fromStdString(Dossier().string()));
 }
 

@@ -523,6 +523,20 @@ TEST_F(Librairie, LePremierDemarrageOuvreLaPremiereGrille)
     EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Alpha"));
 }
 
+// A first run killed after the maker's form was closed leaves a settings
+// file holding the form's choices alone: the next start is still the first.
+TEST_F(Librairie, UnFichierDeReglagesDuSeulFabricantLaisseLePremierDemarrage)
+{
+    const std::filesystem::path ini = Dossier() / "Lexivane 96.INI";
+    std::filesystem::remove(ini);
+    ASSERT_TRUE(EcrireChaineProfil(ini, "Fabrique", "Niveau", "2"));
+    EcrireGrille(Grilles() / "a", Grille{{"UNE", "AUTRE"}, {"UNE"}, "Alpha", "A"});
+    TConteneur& c = Ouvrir(false);
+    EXPECT_TRUE(repondeur.Boites.empty()) << repondeur.Textes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(c.Grilles->currentText(), QStringLiteral("Alpha"));
+    EXPECT_EQ(LireChaineProfil(ini, "Fabrique", "Niveau", {}), "2");
+}
+
 TEST_F(Librairie, LePremierDemarrageSansGrilleLeSignale)
 {
     std::filesystem::remove(Dossier() / "Lexivane 96.INI");
