@@ -77,7 +77,7 @@ std::vector<Placement> Placements(const GrilleLue& grille, const std::string& mo
 // Groups of letters the engine reads for others in a list: the ligature
 // as two letters, two narrow letters as one.
 constexpr std::pair<std::string_view, std::string_view> Meprises[] = {
-    {"OE", "\x8C"}, {"CE", "\x8C"}, {"U", "LI"}};
+    {"OE", "\x8C"}, {"CE", "\x8C"}, {"C\x8C", "\x8C"}, {"U", "LI"}};
 
 // The word with `longueur` letters from `debut` replaced by `juste`, which
 // take the engine's least confidence in them, and no next best.

@@ -102,6 +102,22 @@ cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixe
     return net(bornes).clone();
 }
 
+// A capital as a cell may hold it: itself, or the letter without an
+// accent French does not use (the engine reads a smudged U as Ü), or the
+// ligature the engine reads as Æ; '\0' for anything else.
+char Lisible(QChar capitale)
+{
+    if (capitale == QChar(0xC6))
+        return '\x8C';
+    for (const QString& essai :
+         {QString(capitale), QString(capitale).normalized(QString::NormalizationForm_D).left(1)}) {
+        const std::string octets = VersCp1252(essai);
+        if (octets.size() == 1 && LettresLisibles.find(octets[0]) != std::string_view::npos)
+            return octets[0];
+    }
+    return '\0';
+}
+
 std::optional<std::string> Capitales(const char* utf8)
 {
     // The engine's dictionary sometimes makes a capital I or L small.
@@ -110,12 +126,15 @@ std::optional<std::string> Capitales(const char* utf8)
         mot.chop(1);
     while (!mot.isEmpty() && !mot.front().isLetter())
         mot.remove(0, 1);
-    const std::string octets = VersCp1252(mot);
+    std::string octets;
+    for (const QChar c : mot) {
+        const char lettre = Lisible(c);
+        if (lettre == '\0')
+            return std::nullopt;
+        octets += lettre;
+    }
     if (octets.size() < 2)
         return std::nullopt;
-    for (const char c : octets)
-        if (LettresLisibles.find(c) == std::string_view::npos)
-            return std::nullopt;
     return octets;
 }
 
@@ -131,10 +150,10 @@ char Seconde(const tesseract::ResultIterator& it, char lettre)
         const char* texte = choix.GetUTF8Text();
         if (!texte)
             continue;
-        const std::string c = VersCp1252(QString::fromUtf8(texte).toUpper());
-        if (c.size() == 1 && c[0] != lettre && LettresLisibles.find(c[0]) != std::string_view::npos
-            && choix.Confidence() >= meilleure) {
-            seconde = c[0];
+        const QString autre = QString::fromUtf8(texte).toUpper();
+        const char c = autre.size() == 1 ? Lisible(autre.front()) : '\0';
+        if (c != '\0' && c != lettre && choix.Confidence() >= meilleure) {
+            seconde = c;
             meilleure = choix.Confidence();
         }
     } while (choix.Next());
@@ -242,7 +261,7 @@ std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis)
                     continue;
                 for (const QChar c : QString::fromUtf8(symbole.get()).toUpper())
                     if (c.isLetter()) {
-                        lettres += VersCp1252(QString(c));
+                        lettres += Lisible(c);
                         confiances.resize(lettres.size(), it->Confidence(tesseract::RIL_SYMBOL));
                         secondes.resize(lettres.size(), Seconde(*it, lettres.back()));
                     }
