@@ -68,6 +68,24 @@ void BM_ImprimerPdf50x50(benchmark::State& etat)
 }
 BENCHMARK(BM_ImprimerPdf50x50)->Unit(benchmark::kMillisecond);
 
+// One tile of 256 by 256 units in the middle of the full grid's picture, at
+// one pixel a unit and at a scaled screen's two, where lines, arcs and
+// letters go through the paint engine at the screen's pixels.
+void BM_TuileGrillePleine(benchmark::State& etat)
+{
+    PreparerQt();
+    std::vector<std::string> mots;
+    ResoudreGrillePleine(mots);
+    SolutionEnTuiles solution;
+    solution.Preparer(LeModele(), LesMetriques(), mots, false);
+    const qreal ratio = qreal(etat.range(0));
+    for (auto _ : etat) {
+        const QImage tuile = solution.Zone(QRect(256, 256, 256, 256), ratio);
+        benchmark::DoNotOptimize(tuile.constBits());
+    }
+}
+BENCHMARK(BM_TuileGrillePleine)->Arg(1)->Arg(2)->ArgName("rapport")->Unit(benchmark::kMillisecond);
+
 // The solution window with 100,000 words shown (display-only mode): the
 // preparation done once per search, then one tile of 256 by 256 pixels drawn
 // at the far right of the list, as a scroll there draws it.

@@ -144,14 +144,16 @@ void Canevas::LigneFine(int x1, int y1, int x2, int y2)
         }
     };
 
-    if (!Matriciel() || Agrandi()) {
-        // On a printer one stroke from the first to the last pixel painted
-        // keeps the file small and looks the same; on a scaled screen it is
-        // drawn at the screen's own pixels, where points would be blocks.
+    // One stroke from the first to the last pixel painted.
+    const auto trait = [&] {
         QPoint dernier;
         parcourir([&](int x, int y) { dernier = QPoint(x, y); });
         peintre_.setPen(QPen(couleurCrayon_, 1, Qt::SolidLine, Qt::SquareCap));
         peintre_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(dernier.x() + 0.5, dernier.y() + 0.5));
+    };
+    if (!Matriciel()) {
+        // On a printer the stroke keeps the file small and looks the same.
+        trait();
         return;
     }
 
@@ -161,6 +163,12 @@ void Canevas::LigneFine(int x1, int y1, int x2, int y2)
     if (!QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
              .intersects(surDevice))
         return;
+    if (Agrandi()) {
+        // A scaled screen gets the stroke at its own pixels, where points
+        // would be blocks.
+        trait();
+        return;
+    }
     const int gauche = surDevice.left();
     const int droite = surDevice.right();
     const int haut = surDevice.top();
