@@ -1,6 +1,8 @@
 // Making a grid with real keys: the Fichiers menu, the maker's form filled
 // and sent, the grid made saved into the library through the save dialog,
-// then found again in the list of grids and searched.
+// then found again in the list of grids and searched. A word list loaded in
+// the form through the real file dialog, and the form's choices found again
+// after a restart.
 #include "Scenario.h"
 
 #include <QDirIterator>
@@ -30,6 +32,31 @@ protected:
     void Taper(const QString& texte)
     {
         Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), texte});
+    }
+
+    void OuvrirFabrique()
+    {
+        ASSERT_TRUE(AttendreClavier(TitrePrincipal));
+        const QRect sousLeMenu(8, 44, 300, 140);
+        const QImage fermee = Capture().copy(sousLeMenu);
+        Touches(QStringLiteral("alt+f"));
+        ASSERT_TRUE(Attendre([&] { return Capture().copy(sousLeMenu) != fermee; })) << "le menu ne s'ouvre pas";
+        Touches(QStringLiteral("f"));
+        ASSERT_TRUE(AttendreClavier(TitreFabrique)) << "la fiche du fabricant ne vient pas";
+    }
+
+    // The form's size and level controls, between the mystery word and the
+    // list: the frame's border and title bar above the client area.
+    QImage Choix()
+    {
+        const QRect fiche = Geometrie(Fenetre(TitreFabrique));
+        return CaptureStable().copy(QRect(fiche.topLeft() + QPoint(4, 23 + 62), QSize(456, 114)));
+    }
+
+    QByteArray Reglages() const
+    {
+        QFile fichier(DossierProgramme() + QStringLiteral("/Lexivane 96.INI"));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
     }
 };
 
@@ -101,6 +128,60 @@ TEST_F(Fabrique, FabriquerSauverPuisRetrouverDansLaListe)
     Attendre([&] { return PixelsDeBande(apres = Capture()) > PixelsDeBande(videe) + 200; }, 30000);
     Garder(apres, QStringLiteral("fabrique-recherchee"));
     EXPECT_GT(PixelsDeBande(apres), PixelsDeBande(videe) + 200) << "la grille retrouvée ne se résout pas";
+    EXPECT_TRUE(EnVie());
+}
+
+TEST_F(Fabrique, ChargerUneListePuisRetrouverSesChoixAuDemarrageSuivant)
+{
+    QFile liste(Dossier() + QStringLiteral("/ferme.txt"));
+    ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+    liste.write("VACHE\r\nCOCHON\r\nB\xC9LIER\r\n");
+    liste.close();
+    ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
+    ASSERT_NO_FATAL_FAILURE(OuvrirFabrique());
+    const QRect fiche = Geometrie(Fenetre(TitreFabrique));
+    const QImage avant = CaptureStable().copy(fiche);
+
+    // The name typed, the list of matching names opens below the name box;
+    // Return takes the file, and the dialog leaves nothing over the form.
+    Touches(QStringLiteral("alt+h"));
+    ASSERT_FALSE(AttendreFenetre(QStringLiteral("Ouvrir")).isEmpty()) << "pas de dialogue pour la liste";
+    ASSERT_TRUE(AttendreClavier(QStringLiteral("Ouvrir")));
+    Taper(Dossier() + QStringLiteral("/ferme.txt"));
+    Pause(500);
+    Touches(QStringLiteral("Return"));
+    ASSERT_TRUE(AttendreDisparition(QStringLiteral("Ouvrir")));
+    ASSERT_TRUE(AttendreClavier(TitreFabrique));
+    Pause(500);
+    const QImage chargee = CaptureStable();
+    Garder(chargee, QStringLiteral("fabrique-liste-chargee"));
+    EXPECT_NE(chargee.copy(fiche), avant) << "la liste n'a pas changé";
+
+    // Level 1, the size given: closed with Escape, the choices are kept. A
+    // list of names the dialog left open would take these keys.
+    Touches(QStringLiteral("alt+1"));
+    Touches(QStringLiteral("alt+a"));
+    Touches(QStringLiteral("alt+c"));
+    // The focus back on the name, as the form opens: no focus frame in sight.
+    Touches(QStringLiteral("alt+n"));
+    Pause();
+    const QImage choix = Choix();
+    Touches(QStringLiteral("Escape"));
+    ASSERT_TRUE(AttendreDisparition(TitreFabrique));
+    EXPECT_TRUE(Reglages().contains("[Fabrique]\r\nNiveau=1\r\nTailleAutomatique=0\r\nLignes=12\r\nColonnes=12\r\n"
+                                    "ChoisirParmiLesMots=1\r\n"))
+        << Reglages().toStdString();
+
+    ASSERT_TRUE(AttendreClavier(TitrePrincipal));
+    Touches(QStringLiteral("ctrl+q"));
+    ASSERT_NO_FATAL_FAILURE(RepondreOuiPourQuitter());
+    ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
+    ASSERT_NO_FATAL_FAILURE(OuvrirFabrique());
+    const QImage revenus = Choix();
+    Garder(CaptureStable(), QStringLiteral("fabrique-choix-revenus"));
+    EXPECT_EQ(revenus, choix) << "les choix de la fiche ne reviennent pas";
+    Touches(QStringLiteral("Escape"));
+    EXPECT_TRUE(AttendreDisparition(TitreFabrique));
     EXPECT_TRUE(EnVie());
 }
 
