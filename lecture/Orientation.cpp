@@ -62,13 +62,10 @@ int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
         return lues == 0 ? 0.0 : somme / lues;
     };
     // Turned only when one way up reads clearly better: a page read poorly
-    // every way (blur, a face without a model) stays as it came. Upright
-    // pages were never seen to read better turned; pages upside down read
-    // as they came up to 0.7, their capitals still like some capital, and
-    // most read 0.15 better or more turned back; the few that do not stay
-    // as they came. A page that reads well as it came cannot be beaten by
-    // that much, and is not turned.
-    constexpr double Meilleure = 0.6, Avance = 0.15;
+    // every way (blur, a face without a model) stays as it came, and an
+    // upright page's letters never read as well turned. A page that reads
+    // well as it came cannot be beaten by that much, and is not turned.
+    constexpr double Meilleure = 0.6, Avance = 0.25;
     const double droite = confiance(0);
     if (droite + Avance > 1)
         return 0;

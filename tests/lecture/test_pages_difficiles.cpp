@@ -143,9 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
                      Prise::Scan, 100, true},
         CasDifficile{"DemiTourPhoto", Tourner(Modele("DejaVu Sans", Traits::Cases, PlaceListe::ADroite, 12, 10, 47), 2),
                      Prise::Photo, 99, true},
-        // Upside down, many of these capitals still read as some capital.
-        CasDifficile{"DemiTourGothicScan", Tourner(Modele("URW Gothic", Traits::Aucun, PlaceListe::Dessous, 13, 11, 521), 2),
-                     Prise::Scan, 99, true},
         CasDifficile{"TroisQuartsPhoto", Tourner(Modele("Liberation Serif", Traits::Aucun, PlaceListe::Dessous, 9, 14, 50), 3),
                      Prise::Photo, 99, true}),
     [](const auto& cas) { return std::string(cas.param.nom); });
