@@ -120,8 +120,10 @@ char Lisible(QChar capitale)
 
 std::optional<std::string> Capitales(const char* utf8)
 {
-    // The engine's dictionary sometimes makes a capital I or L small.
+    // The engine's dictionary sometimes makes a capital I or L small, and
+    // its punctuation reads an I as a bar or an exclamation mark.
     QString mot = QString::fromUtf8(utf8).trimmed().toUpper();
+    mot.replace(QLatin1Char('!'), QLatin1Char('I')).replace(QLatin1Char('|'), QLatin1Char('I'));
     while (!mot.isEmpty() && !mot.back().isLetter())
         mot.chop(1);
     while (!mot.isEmpty() && !mot.front().isLetter())
