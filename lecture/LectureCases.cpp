@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace lexivane {
@@ -17,6 +18,57 @@ int Mediane(std::vector<int> valeurs)
         return 0;
     std::nth_element(valeurs.begin(), valeurs.begin() + std::ptrdiff_t(valeurs.size() / 2), valeurs.end());
     return valeurs[valeurs.size() / 2];
+}
+
+// A page bent near a spine bows its rows, which no straightening of a
+// plane follows: the row's baseline as a parabola through its letters'
+// bottoms, fitted again without those a descender or a speck puts off it.
+// NaN where the row is straight within a pixel and a half of its median,
+// or has too few letters to tell: there the neighbours' median holds.
+std::vector<double> LigneDeBase(const std::vector<EncreLue>& encres, int ligne, int colonnes, int hauteur)
+{
+    // A letter taller than a capital hangs below the line (a cedilla, a Q's
+    // tail) or bears an accent: only plain capitals trace the line.
+    std::vector<cv::Point2d> points;
+    for (int c = 0; c < colonnes; ++c)
+        if (const EncreLue& e = encres[size_t(ligne * colonnes + c)];
+            !e.encre.empty() && e.place.height * 12 <= hauteur * 13)
+            points.emplace_back(c, e.place.y + e.place.height);
+    std::vector<double> courbe(size_t(colonnes), std::nan(""));
+    if (points.size() < 10)
+        return courbe;
+    cv::Vec3d a;
+    for (int passe = 0; passe < 2; ++passe) {
+        cv::Mat A(int(points.size()), 3, CV_64F), b(int(points.size()), 1, CV_64F), x;
+        for (int i = 0; i < int(points.size()); ++i) {
+            A.at<double>(i, 0) = 1;
+            A.at<double>(i, 1) = points[size_t(i)].x;
+            A.at<double>(i, 2) = points[size_t(i)].x * points[size_t(i)].x;
+            b.at<double>(i) = points[size_t(i)].y;
+        }
+        if (!cv::solve(A, b, x, cv::DECOMP_SVD))
+            return courbe;
+        a = cv::Vec3d(x.at<double>(0), x.at<double>(1), x.at<double>(2));
+        std::vector<cv::Point2d> proches;
+        for (const cv::Point2d& p : points)
+            if (std::abs(p.y - (a[0] + a[1] * p.x + a[2] * p.x * p.x)) <= 1.5)
+                proches.push_back(p);
+        if (proches.size() < 10)
+            return courbe;
+        points = std::move(proches);
+    }
+    std::vector<double> ys;
+    for (const cv::Point2d& p : points)
+        ys.push_back(p.y);
+    std::nth_element(ys.begin(), ys.begin() + std::ptrdiff_t(ys.size() / 2), ys.end());
+    const double mediane = ys[ys.size() / 2];
+    bool courbee = false;
+    for (int c = 0; c < colonnes; ++c)
+        courbee = courbee || std::abs(a[0] + a[1] * c + a[2] * c * c - mediane) > 2;
+    if (courbee)
+        for (int c = 0; c < colonnes; ++c)
+            courbe[size_t(c)] = a[0] + a[1] * c + a[2] * c * c;
+    return courbe;
 }
 
 // Where each cell's capital starts, from the row's letters: a grid's letters
@@ -33,16 +85,24 @@ std::vector<int> TetesDesCorps(const std::vector<EncreLue>& encres, int lignes, 
     // a row's baseline sloping.
     constexpr int Voisins = 4;
     std::vector<int> tetes(encres.size(), 0);
-    for (int l = 0; l < lignes; ++l)
+    for (int l = 0; l < lignes; ++l) {
+        const std::vector<double> courbe = LigneDeBase(encres, l, colonnes, hauteur);
         for (int c = 0; c < colonnes; ++c) {
-            std::vector<int> bas;
-            for (int v = std::max(0, c - Voisins); v <= std::min(colonnes - 1, c + Voisins); ++v)
-                if (const EncreLue& e = encres[size_t(l * colonnes + v)]; !e.encre.empty())
-                    bas.push_back(e.place.y + e.place.height);
             const EncreLue& e = encres[size_t(l * colonnes + c)];
-            if (!e.encre.empty())
-                tetes[size_t(l * colonnes + c)] = Mediane(bas) - hauteur - e.place.y;
+            if (e.encre.empty())
+                continue;
+            int bas = 0;
+            if (std::isnan(courbe[size_t(c)])) {
+                std::vector<int> voisins;
+                for (int v = std::max(0, c - Voisins); v <= std::min(colonnes - 1, c + Voisins); ++v)
+                    if (const EncreLue& f = encres[size_t(l * colonnes + v)]; !f.encre.empty())
+                        voisins.push_back(f.place.y + f.place.height);
+                bas = Mediane(voisins);
+            } else
+                bas = int(std::lround(courbe[size_t(c)]));
+            tetes[size_t(l * colonnes + c)] = bas - hauteur - e.place.y;
         }
+    }
     return tetes;
 }
 
