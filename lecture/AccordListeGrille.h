@@ -3,8 +3,9 @@
 // word that the grid holds confirms its cells. One that the grid holds but
 // for a letter or two says that either the engine misread the list or the
 // models misread a cell: the evidence decides which (the cell's confidence,
-// whether the list's letter was the cell's next best or differs from it by
-// an accent alone, the engine's confidence in its letter and its word), and
+// whether the list's letter, or the engine's own next best for it, was the
+// cell's next best or differs from it by an accent alone, the engine's
+// confidence in its letter and its word), and
 // the cell is mended when the list is the better witness at a place far
 // likelier than any other; otherwise the word is kept as the grid reads it.
 // A short word or a title in capitals fits some place by chance: it mends a
