@@ -137,6 +137,23 @@ void LirePhotosFloues(benchmark::State& state)
 }
 BENCHMARK(LirePhotosFloues)->Unit(benchmark::kMillisecond)->Iterations(24);
 
+// The largest grid there is, photographed: the slowest page to read.
+void LirePhotoCinquanteSurCinquante(benchmark::State& state)
+{
+    PreparerQt();
+    static const std::vector<PageConnue> pages = [] {
+        essai::ModelePage modele;
+        modele.lignes = 50;
+        modele.colonnes = 50;
+        modele.liste = essai::PlaceListe::Dessous;
+        modele.graine = 5;
+        const essai::PageGrille page = essai::DessinerPage(modele);
+        return std::vector<PageConnue>{{essai::Prendre(page.image, essai::Prise::Photo, 5), {}, page.rangees, page.mots}};
+    }();
+    Lire(state, pages);
+}
+BENCHMARK(LirePhotoCinquanteSurCinquante)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void LireScansAutresFaces(benchmark::State& state)
 {
     PreparerQt();

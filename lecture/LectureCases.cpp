@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace lexivane {
 
@@ -110,6 +109,7 @@ constexpr int CoteCase = 48;
 constexpr int MargeCase = CoteCase / 6;
 // Below this the OCR engine is asked too.
 constexpr float ConfianceDouteuse = 0.35f;
+constexpr size_t AvisMaximaux = 40;
 
 } // namespace
 
@@ -200,7 +200,6 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     const std::vector<int> tetes = TetesDesCorps(encres, treillis.lignes, treillis.colonnes);
 
     const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();
-    std::unique_ptr<SecondAvis> avis;
     std::vector<Choix> choix;
     choix.reserve(encres.size());
     for (size_t k = 0; k < encres.size(); ++k) {
@@ -219,12 +218,24 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
             if (large.confiance > lu.confiance && simple(large.lettre))
                 lu = large;
         }
-        if (!encre.empty() && lu.confiance < ConfianceDouteuse) {
-            if (!avis)
-                avis = std::make_unique<SecondAvis>();
-            lu = avis->Departager(droite(ici), lu);
-        }
         choix.push_back(lu);
+    }
+    // The OCR engine settles a close call between plain letters now and
+    // then, at a hundred times a cell's cost: the least sure cells only, so
+    // that a large blurred page keeps to its time.
+    std::vector<size_t> douteuses;
+    for (size_t k = 0; k < choix.size(); ++k)
+        if (!encres[k].encre.empty() && choix[k].confiance < ConfianceDouteuse)
+            douteuses.push_back(k);
+    const size_t retenues = std::min(douteuses.size(), AvisMaximaux);
+    std::partial_sort(douteuses.begin(), douteuses.begin() + std::ptrdiff_t(retenues), douteuses.end(),
+                      [&](size_t a, size_t b) { return choix[a].confiance < choix[b].confiance; });
+    if (retenues > 0) {
+        SecondAvis avis;
+        for (size_t i = 0; i < retenues; ++i) {
+            const size_t k = douteuses[i];
+            choix[k] = avis.Departager(droite(cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes)), choix[k]);
+        }
     }
     return choix;
 }

@@ -2,7 +2,8 @@
 // cell (the letter expected, the one read, the next best, the confidence),
 // every list word missed or invented, then the confusions counted by face.
 //   build/bilan_lecture [nette|scan|photo|floue] [--autres | --sans-modele | --face FACE...] [--page GRAINE]
-//                       [--garder DOSSIER]
+//                       [--cote N] [--garder DOSSIER]
+// --cote N draws every grid N by N cells.
 // --garder writes each page's picture there, to look at.
 #include "lecture/LectureGrille.h"
 #include "platform/core/Cp1252.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     bool sansModele = false, autres = false;
     std::vector<QString> faces;
     unsigned seule = 0;
+    int cote = 0;
     QString garder;
     for (int k = 0; k < arguments.size(); ++k) {
         const QString& a = arguments[k];
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
             autres = true;
         else if (a == QLatin1String("--face") && k + 1 < arguments.size())
             faces.push_back(arguments[++k]);
+        else if (a == QLatin1String("--cote") && k + 1 < arguments.size())
+            cote = arguments[++k].toInt();
         else if (a == QLatin1String("--page") && k + 1 < arguments.size())
             seule = arguments[++k].toUInt();
         else if (a == QLatin1String("--garder") && k + 1 < arguments.size())
@@ -66,7 +70,7 @@ int main(int argc, char** argv)
             std::fprintf(
                 stderr,
                 "usage: bilan_lecture [nette|scan|photo|floue] [--autres | --sans-modele | --face FACE...] "
-                "[--page GRAINE] [--garder DOSSIER]\n");
+                "[--page GRAINE] [--cote N] [--garder DOSSIER]\n");
             return 2;
         }
     }
@@ -75,7 +79,7 @@ int main(int argc, char** argv)
     std::map<std::string, int> confusions;
     if (faces.empty())
         faces = sansModele ? essai::FacesSansModele() : autres ? essai::FacesAutres() : essai::FacesCourantes();
-    for (const essai::PageDuBanc& page : essai::PagesDuBanc(prise, faces)) {
+    for (const essai::PageDuBanc& page : essai::PagesDuBanc(prise, faces, cote)) {
         const essai::ModelePage& m = page.modele;
         if (seule && m.graine != seule)
             continue;

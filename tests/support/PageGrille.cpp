@@ -290,7 +290,7 @@ const std::vector<QString>& FacesSansModele()
     return faces;
 }
 
-std::vector<PageDuBanc> PagesDuBanc(Prise prise, const std::vector<QString>& faces)
+std::vector<PageDuBanc> PagesDuBanc(Prise prise, const std::vector<QString>& faces, int cote)
 {
     std::vector<PageDuBanc> pages;
     unsigned graine = 100;
@@ -302,8 +302,8 @@ std::vector<PageDuBanc> PagesDuBanc(Prise prise, const std::vector<QString>& fac
                 modele.gras = graine % 3 == 0;
                 modele.traits = t;
                 modele.liste = liste;
-                modele.lignes = 8 + int(graine % 13);
-                modele.colonnes = 8 + int((graine * 7) % 13);
+                modele.lignes = cote ? cote : 8 + int(graine % 13);
+                modele.colonnes = cote ? cote : 8 + int((graine * 7) % 13);
                 modele.graine = ++graine;
                 PageGrille page = DessinerPage(modele);
                 pages.push_back({modele, Prendre(page.image, prise, graine), std::move(page.rangees), std::move(page.mots)});

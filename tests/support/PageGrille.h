@@ -81,7 +81,8 @@ const std::vector<QString>& FacesAutres();
 const std::vector<QString>& FacesSansModele();
 
 // Every combination of `faces`, rules and list places, a seed and a size
-// each, taken as `prise`: the same pages on every run.
-std::vector<PageDuBanc> PagesDuBanc(Prise prise, const std::vector<QString>& faces);
+// each (or `cote` by `cote` cells when given), taken as `prise`: the same
+// pages on every run.
+std::vector<PageDuBanc> PagesDuBanc(Prise prise, const std::vector<QString>& faces, int cote = 0);
 
 } // namespace lexivane::essai
