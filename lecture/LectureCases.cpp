@@ -113,7 +113,7 @@ constexpr size_t AvisMaximaux = 40;
 
 } // namespace
 
-EncreLue EncreCase(const cv::Mat& cellule, int marge)
+EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement)
 {
     double sombre = 0, clair = 0;
     cv::minMaxLoc(cellule, &sombre, &clair);
@@ -127,7 +127,7 @@ EncreLue EncreCase(const cv::Mat& cellule, int marge)
     const int n = cv::connectedComponentsWithStats(binaire, etiquettes, stats, centres, 8, CV_32S);
     const int l = cellule.cols, h = cellule.rows;
     const cv::Rect interieur(marge, marge, l - 2 * marge, h - 2 * marge);
-    const int aireMin = std::max(4, interieur.area() / 250);
+    const int aireMin = std::max(4, int(interieur.area() / (250 * agrandissement * agrandissement)));
     const auto bornes = [&](int i) {
         return cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
                         stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
@@ -181,8 +181,13 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     // Straightened at a fixed cell size, the narrower side CoteCase and the
     // letters' shape kept: the pixel (X, Y) of the cell of row l and column
     // c shows the lattice point (X / L - 0.5, Y / H - 0.5).
-    const int L = int(std::lround(CoteCase * std::max(1.0, 1 / treillis.rapport)));
-    const int H = int(std::lround(CoteCase * std::max(1.0, treillis.rapport)));
+    // Letters much smaller than their cells are cut larger, so that a
+    // letter keeps the pixels it is read by; within what a page's warp may
+    // cost.
+    const double cote = std::max(treillis.colonnes, treillis.lignes) * double(CoteCase);
+    const double zoom = std::clamp(0.4 / std::max(treillis.lettre, 0.01), 1.0, std::max(1.0, std::min(4.0, 4800 / cote)));
+    const int L = int(std::lround(zoom * CoteCase * std::max(1.0, 1 / treillis.rapport)));
+    const int H = int(std::lround(zoom * CoteCase * std::max(1.0, treillis.rapport)));
     const cv::Matx33d versReseau(1.0 / L, 0, -0.5 - double(MargeCase) / L, 0, 1.0 / H, -0.5 - double(MargeCase) / H, 0,
                                  0, 1);
     cv::Mat droite;
@@ -196,7 +201,7 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     encres.reserve(size_t(treillis.lignes) * size_t(treillis.colonnes));
     for (int l = 0; l < treillis.lignes; ++l)
         for (int c = 0; c < treillis.colonnes; ++c)
-            encres.push_back(EncreCase(droite(cellule(l, c)), MargeCase));
+            encres.push_back(EncreCase(droite(cellule(l, c)), MargeCase, zoom));
     const std::vector<int> tetes = TetesDesCorps(encres, treillis.lignes, treillis.colonnes);
 
     const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();

@@ -22,8 +22,9 @@ struct EncreLue {
 };
 
 // The ink of one cell: `cellule` is the cell in shades of grey with a margin
-// of `marge` pixels around it. The rules of a ruled grid and specks are left
-// out, an accent or a cedilla kept.
-EncreLue EncreCase(const cv::Mat& cellule, int marge);
+// of `marge` pixels around it, cut `agrandissement` times larger than usual
+// for small letters. The rules of a ruled grid and specks are left out, an
+// accent or a cedilla kept.
+EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement = 1);
 
 } // namespace lexivane

@@ -273,6 +273,9 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
         if (ajuste.empty())
             return std::nullopt;
         treillis.versPage = cv::Matx33d(ajuste);
+        const cv::Point2d milieu((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
+        treillis.lettre = hauteur / cv::norm(Appliquer(treillis.versPage, milieu + cv::Point2d(1, 0))
+                                             - Appliquer(treillis.versPage, milieu));
         return treillis;
     };
 

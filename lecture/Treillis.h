@@ -22,6 +22,8 @@ struct Treillis {
     // page: 1 for square cells, more for lines of spaced capitals. The
     // letters themselves keep their shape.
     double rapport = 1;
+    // The letters' height over the columns' spacing, at the grid's centre.
+    double lettre = 0.5;
 };
 
 // A point through a homography.

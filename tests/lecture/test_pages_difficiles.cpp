@@ -24,8 +24,7 @@ struct CasDifficile {
     const char* nom;
     ModelePage modele;
     Prise prise;
-    // The share of cells read right that the page must reach: letters far
-    // smaller than their cells are found but not yet read.
+    // The share of cells read right that the page must reach.
     int casesJustesPourCent;
     bool liste;  // the word list read with at most one word wrong
 };
@@ -117,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasDifficile{"Grille50x50Photo", Modele("DejaVu Sans", Traits::Cases, PlaceListe::Dessous, 50, 50, 33), Prise::Photo, 85, false},
         CasDifficile{"PetitesLettresGrandesCasesScan",
                      PetitesLettres(Modele("DejaVu Sans", Traits::Cases, PlaceListe::Dessous, 6, 6, 36), 0.15, 200, false),
-                     Prise::Scan, 0, false},
+                     Prise::Scan, 100, false},
         CasDifficile{"PetitesLettresCentreesPhoto",
                      PetitesLettres(Modele("Nimbus Sans", Traits::Cases, PlaceListe::Dessous, 8, 8, 37), 0.2, 160, true),
-                     Prise::Photo, 0, false},
+                     Prise::Photo, 95, false},
         CasDifficile{"CoinsEnIPhoto",
                      Imposer(Modele("DejaVu Sans", Traits::Aucun, PlaceListe::ADroite, 12, 12, 39),
                              {{0, 0, 'I', 0}, {0, 11, 'I', 0}, {11, 0, 'I', 0}, {11, 11, 'I', 0}}),
