@@ -12,6 +12,7 @@
 namespace lexivane {
 namespace {
 
+using essai::Modele;
 using essai::PlaceListe;
 using essai::Prise;
 using essai::Traits;
@@ -62,19 +63,6 @@ TEST_P(LecturePage, LitLaGrilleEtSaListe)
         << essai::MotsFaux(lu.grille->mots, page.mots);
 }
 
-essai::ModelePage Modele(const char* police, bool gras, Traits traits, PlaceListe liste, int lignes, int colonnes,
-                         unsigned graine)
-{
-    essai::ModelePage modele;
-    modele.police = QString::fromLatin1(police);
-    modele.gras = gras;
-    modele.traits = traits;
-    modele.liste = liste;
-    modele.lignes = lignes;
-    modele.colonnes = colonnes;
-    modele.graine = graine;
-    return modele;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Lecture, LecturePage,

@@ -15,6 +15,7 @@ namespace {
 
 using essai::AutreBloc;
 using essai::LettreImposee;
+using essai::Modele;
 using essai::ModelePage;
 using essai::PlaceListe;
 using essai::Prise;
@@ -26,7 +27,7 @@ struct CasDifficile {
     Prise prise;
     // The share of cells read right that the page must reach.
     int casesJustesPourCent;
-    bool liste;  // the word list read with at most one word wrong
+    bool liste; // the word list read with at most one word wrong
 };
 
 class LecturePageDifficile : public ::testing::TestWithParam<CasDifficile> {};
@@ -45,7 +46,8 @@ TEST_P(LecturePageDifficile, TrouveLaGrilleOuElleEst)
 
     // The drawn grid's corners followed through the page's turn and the
     // camera, then turned back upright as the reader gives its picture.
-    const QTransform redresser = QImage::trueMatrix(QTransform().rotate(-90.0 * m.quarts), prise.width(), prise.height());
+    const QTransform redresser =
+        QImage::trueMatrix(QTransform().rotate(-90.0 * m.quarts), prise.width(), prise.height());
     ASSERT_EQ(lu.image.size(), prise.transformed(redresser).size());
     const auto attendu = [&](QPointF p) { return redresser.map(versPrise.map(page.tour.map(p))); };
     const QPointF coins[4] = {page.grille.topLeft(), page.grille.topRight(), page.grille.bottomRight(),
@@ -61,20 +63,9 @@ TEST_P(LecturePageDifficile, TrouveLaGrilleOuElleEst)
     EXPECT_GE(justes * 100, cas.casesJustesPourCent * m.lignes * m.colonnes)
         << essai::CasesFausses(lu.grille->rangees, page.rangees);
     if (cas.liste) {
-        EXPECT_LE(essai::NombreMotsFaux(lu.grille->mots, page.mots), 1) << essai::MotsFaux(lu.grille->mots, page.mots);
+        EXPECT_LE(essai::NombreMotsFaux(lu.grille->mots, page.mots), 1)
+            << essai::MotsFaux(lu.grille->mots, page.mots);
     }
-}
-
-ModelePage Modele(const char* police, Traits traits, PlaceListe liste, int lignes, int colonnes, unsigned graine)
-{
-    ModelePage modele;
-    modele.police = QString::fromLatin1(police);
-    modele.traits = traits;
-    modele.liste = liste;
-    modele.lignes = lignes;
-    modele.colonnes = colonnes;
-    modele.graine = graine;
-    return modele;
 }
 
 ModelePage PetitesLettres(ModelePage modele, double lettre, double pasMaximal, bool centreEncre)
@@ -109,40 +100,53 @@ constexpr int Efface = 245;
 INSTANTIATE_TEST_SUITE_P(
     Lecture, LecturePageDifficile,
     ::testing::Values(
-        CasDifficile{"Grille5x5Scan", Modele("DejaVu Sans", Traits::Cases, PlaceListe::ADroite, 5, 5, 31), Prise::Scan, 100, true},
-        CasDifficile{"Grille5x5SansTraitsPhoto", Modele("Liberation Serif", Traits::Aucun, PlaceListe::Dessous, 5, 5, 32),
-                     Prise::Photo, 100, true},
-        CasDifficile{"Grille50x50Scan", Modele("DejaVu Sans", Traits::Cases, PlaceListe::Dessous, 50, 50, 33), Prise::Scan, 90, false},
-        CasDifficile{"Grille50x50Photo", Modele("DejaVu Sans", Traits::Cases, PlaceListe::Dessous, 50, 50, 33), Prise::Photo, 85, false},
+        CasDifficile{"Grille5x5Scan", Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 5, 5, 31),
+                     Prise::Scan, 100, true},
+        CasDifficile{"Grille5x5SansTraitsPhoto",
+                     Modele("Liberation Serif", false, Traits::Aucun, PlaceListe::Dessous, 5, 5, 32), Prise::Photo,
+                     100, true},
+        CasDifficile{"Grille50x50Scan",
+                     Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::Dessous, 50, 50, 33), Prise::Scan, 90,
+                     false},
+        CasDifficile{"Grille50x50Photo",
+                     Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::Dessous, 50, 50, 33), Prise::Photo,
+                     85, false},
         CasDifficile{"PetitesLettresGrandesCasesScan",
-                     PetitesLettres(Modele("DejaVu Sans", Traits::Cases, PlaceListe::Dessous, 6, 6, 36), 0.15, 200, false),
+                     PetitesLettres(Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::Dessous, 6, 6, 36),
+                                    0.15, 200, false),
                      Prise::Scan, 100, false},
         CasDifficile{"PetitesLettresCentreesPhoto",
-                     PetitesLettres(Modele("Nimbus Sans", Traits::Cases, PlaceListe::Dessous, 8, 8, 37), 0.2, 160, true),
+                     PetitesLettres(Modele("Nimbus Sans", false, Traits::Cases, PlaceListe::Dessous, 8, 8, 37),
+                                    0.2, 160, true),
                      Prise::Photo, 95, false},
         CasDifficile{"CoinsEnIPhoto",
-                     Imposer(Modele("DejaVu Sans", Traits::Aucun, PlaceListe::ADroite, 12, 12, 39),
+                     Imposer(Modele("DejaVu Sans", false, Traits::Aucun, PlaceListe::ADroite, 12, 12, 39),
                              {{0, 0, 'I', 0}, {0, 11, 'I', 0}, {11, 0, 'I', 0}, {11, 11, 'I', 0}}),
                      Prise::Photo, 100, true},
         CasDifficile{"CoinEffacePhoto",
-                     Imposer(Modele("Liberation Serif", Traits::Aucun, PlaceListe::ADroite, 12, 12, 48),
+                     Imposer(Modele("Liberation Serif", false, Traits::Aucun, PlaceListe::ADroite, 12, 12, 48),
                              {{0, 0, 'E', Efface}, {0, 11, 'I', 0}, {11, 11, 'I', 0}}),
                      Prise::Photo, 98, false},
         CasDifficile{"DeuxCoinsEffacesScan",
-                     Imposer(Modele("DejaVu Sans", Traits::Cadre, PlaceListe::Dessous, 11, 13, 49),
+                     Imposer(Modele("DejaVu Sans", false, Traits::Cadre, PlaceListe::Dessous, 11, 13, 49),
                              {{0, 0, 'E', Efface}, {10, 12, 'E', Efface}, {10, 0, 'I', 0}}),
                      Prise::Scan, 98, true},
         CasDifficile{"ParagrapheACoteScan",
-                     Bloc(Modele("Liberation Sans", Traits::Cadre, PlaceListe::Dessous, 9, 9, 43), AutreBloc::Paragraphe),
+                     Bloc(Modele("Liberation Sans", false, Traits::Cadre, PlaceListe::Dessous, 9, 9, 43),
+                          AutreBloc::Paragraphe),
                      Prise::Scan, 100, false},
         CasDifficile{"TableauDessousPhoto",
-                     Bloc(Modele("DejaVu Sans", Traits::Cases, PlaceListe::ADroite, 10, 10, 44), AutreBloc::Tableau),
+                     Bloc(Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 10, 10, 44),
+                          AutreBloc::Tableau),
                      Prise::Photo, 100, true},
-        CasDifficile{"QuartDeTourScan", Tourner(Modele("DejaVu Sans", Traits::Cases, PlaceListe::ADroite, 12, 10, 46), 1),
+        CasDifficile{"QuartDeTourScan",
+                     Tourner(Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 10, 46), 1),
                      Prise::Scan, 100, true},
-        CasDifficile{"DemiTourPhoto", Tourner(Modele("DejaVu Sans", Traits::Cases, PlaceListe::ADroite, 12, 10, 47), 2),
+        CasDifficile{"DemiTourPhoto",
+                     Tourner(Modele("DejaVu Sans", false, Traits::Cases, PlaceListe::ADroite, 12, 10, 47), 2),
                      Prise::Photo, 99, true},
-        CasDifficile{"TroisQuartsPhoto", Tourner(Modele("Liberation Serif", Traits::Aucun, PlaceListe::Dessous, 9, 14, 50), 3),
+        CasDifficile{"TroisQuartsPhoto",
+                     Tourner(Modele("Liberation Serif", false, Traits::Aucun, PlaceListe::Dessous, 9, 14, 50), 3),
                      Prise::Photo, 99, true}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 

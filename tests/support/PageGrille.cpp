@@ -114,6 +114,20 @@ void DessinerTableau(QPainter& peintre, const QFont& lettres, const QFont& numer
 
 } // namespace
 
+ModelePage Modele(const char* police, bool gras, Traits traits, PlaceListe liste, int lignes, int colonnes,
+                  unsigned graine)
+{
+    ModelePage modele;
+    modele.police = QString::fromLatin1(police);
+    modele.gras = gras;
+    modele.traits = traits;
+    modele.liste = liste;
+    modele.lignes = lignes;
+    modele.colonnes = colonnes;
+    modele.graine = graine;
+    return modele;
+}
+
 PageGrille DessinerPage(const ModelePage& m)
 {
     std::mt19937 alea(m.graine);

@@ -56,6 +56,10 @@ struct PageGrille {
     QTransform tour;                    // from the page before it is turned to the image
 };
 
+// A model of the common fields, the others at their defaults.
+ModelePage Modele(const char* police, bool gras, Traits traits, PlaceListe liste, int lignes, int colonnes,
+                  unsigned graine);
+
 PageGrille DessinerPage(const ModelePage& modele);
 
 // The page as a flatbed scan (a degree or two askew, soft, grainy) or as a
