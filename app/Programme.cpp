@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace lexivane {
@@ -22,6 +23,13 @@ namespace lexivane {
 int Programme(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt has taken its own options out: a dash left is an option nobody
+    // knows, which must not open a window on a grid named "-x".
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "Option inconnue : %s\nlexivane96 --help donne les options.\n", argv[i]);
+            return 2;
+        }
     // The look of the system the program was drawn for, whatever the desktop.
     QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setPalette(PaletteSysteme());

@@ -21,6 +21,13 @@ namespace {
 using essai::Execution;
 using essai::ExecuterProgramme;
 
+QProcessEnvironment OffScreen()
+{
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return variables;
+}
+
 TEST(Manieres, AideEtVersionSurLaSortieStandard)
 {
     for (const char* option : {"--help", "-h"}) {
@@ -53,6 +60,14 @@ TEST(Manieres, UneOptionInconnueEstNommeeAvantLeModeDEmploi)
         EXPECT_EQ(e.statut, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(e.sortie, "");
         EXPECT_TRUE(e.erreurs.starts_with("Option inconnue : --foo\nUsage : lexivane96 --resoudre FICHIER"))
+            << e.erreurs;
+    }
+    // With one dash, what Qt does not take for its own is no grid's name.
+    for (const char* option : {"-x", "-platform=offscreen"}) {
+        const Execution e = ExecuterProgramme({QString::fromLatin1(option)}, 60'000, OffScreen());
+        EXPECT_EQ(e.statut, 2) << option;
+        EXPECT_NE(e.erreurs.find("Option inconnue : " + std::string(option) + "\nlexivane96 --help donne les options.\n"),
+                  std::string::npos)
             << e.erreurs;
     }
     // A value is never taken for an option, whatever it looks like.
