@@ -106,6 +106,17 @@ std::vector<int> TetesDesCorps(const std::vector<EncreLue>& encres, int lignes, 
 }
 
 constexpr int CoteCase = 48;
+
+// The spacing of the columns on the page, in its pixels, at the grid's centre.
+double PasSurLaPage(const Treillis& treillis)
+{
+    const auto page = [&](double x, double y) {
+        const cv::Vec3d p = treillis.versPage * cv::Vec3d(x, y, 1);
+        return cv::Point2d(p[0] / p[2], p[1] / p[2]);
+    };
+    const double x = (treillis.colonnes - 1) / 2.0, y = (treillis.lignes - 1) / 2.0;
+    return cv::norm(page(x + 0.5, y) - page(x - 0.5, y));
+}
 constexpr int MargeCase = CoteCase / 6;
 // Below this the OCR engine is asked too.
 constexpr float ConfianceDouteuse = 0.35f;
@@ -190,10 +201,14 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     const int H = int(std::lround(zoom * CoteCase * std::max(1.0, treillis.rapport)));
     const cv::Matx33d versReseau(1.0 / L, 0, -0.5 - double(MargeCase) / L, 0, 1.0 / H, -0.5 - double(MargeCase) / H, 0,
                                  0, 1);
+    // Small print enlarged: a linear blend blurs strokes a pixel or two
+    // wide, and an accent with them; a cubic one keeps their contrast.
+    const double pas = PasSurLaPage(treillis);
+    const int lissage = pas * 1.25 < CoteCase ? cv::INTER_CUBIC : cv::INTER_LINEAR;
     cv::Mat droite;
     cv::warpPerspective(gris, droite, treillis.versPage * versReseau,
                         cv::Size(treillis.colonnes * L + 2 * MargeCase, treillis.lignes * H + 2 * MargeCase),
-                        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+                        lissage | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
     const auto cellule = [&](int ligne, int colonne) {
         return cv::Rect(colonne * L, ligne * H, L + 2 * MargeCase, H + 2 * MargeCase);
     };

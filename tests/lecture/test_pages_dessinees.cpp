@@ -116,5 +116,20 @@ TEST(LecturePageFloue, UnAccentPaleNEstPasPerdu)
     EXPECT_EQ(perdus, "");
 }
 
+// Fifty by fifty with the list below: cells of 28 pixels, capitals of about
+// twelve, enlarged some 1.7 times to be read. Blended linearly the strokes
+// and the accents over them blur; the page then lost one cell in forty.
+TEST(LecturePetitsCaracteres, UneGrandeGrilleScanneeGardeSesLettres)
+{
+    const essai::ModelePage modele = Modele("URW Gothic", false, Traits::Cases, PlaceListe::Dessous, 50, 50, 120);
+    const essai::PageGrille page = essai::DessinerPage(modele);
+    const ResultatLecture lu = LireImageGrille(essai::Prendre(page.image, Prise::Scan, modele.graine), "page.png");
+    ASSERT_TRUE(lu.grille) << lu.erreur.toStdString();
+    ASSERT_EQ(lu.grille->lignes, modele.lignes);
+    ASSERT_EQ(lu.grille->colonnes, modele.colonnes);
+    EXPECT_GE(CasesJustes(lu.grille->rangees, page.rangees) * 1000, modele.lignes * modele.colonnes * 985)
+        << essai::CasesFausses(lu.grille->rangees, page.rangees);
+}
+
 } // namespace
 } // namespace lexivane
