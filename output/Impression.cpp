@@ -193,6 +193,13 @@ QString ImprimerGrille(const SourceImpression& source, const Modele& modele, con
 {
     if (source.GrilleVide || source.TousMots.empty())
         return {};
+    if (imprimante.FileAChoisir()) {
+        BoiteMessage(QStringLiteral("Aucune imprimante n'est choisie par défaut : choisissez celle qui imprimera la "
+                                    "feuille."),
+                     BoutonsMessage::Ok, IconeMessage::Information);
+        if (!imprimante.Configurer(nullptr))
+            return {};
+    }
     if (imprimante.RemplaceraitUnFichier()
         && BoiteMessage(QStringLiteral("Le fichier « %1 » existe déjà.\nLe remplacer par cette feuille ?")
                             .arg(imprimante.FichierPdf()),

@@ -89,6 +89,7 @@ std::unique_ptr<Imprimante> Imprimante::File(const QString& nom)
     VerifierFile(file);
     std::unique_ptr<Imprimante> imprimante(new Imprimante(SurFile{}));
     imprimante->printer_->setPrinterName(file);
+    imprimante->fileNommee_ = true;
     // Qt turns a queue it does not list into a PDF printer.
     if (imprimante->VersPdf())
         throw ErreurImprimante(QStringLiteral("L'imprimante « %1 » n'existe pas.").arg(file).toStdString());
@@ -126,6 +127,11 @@ bool Imprimante::FichierChoisiParLeProgramme() const
 bool Imprimante::FichierAAnnoncer() const
 {
     return VersPdf() && (printer_->outputFileName().isEmpty() || printer_->outputFileName() != fichierAppelant_);
+}
+
+bool Imprimante::FileAChoisir() const
+{
+    return !VersPdf() && !fileNommee_ && FileParDefaut().isEmpty();
 }
 
 bool Imprimante::RemplaceraitUnFichier() const
@@ -366,6 +372,7 @@ bool Imprimante::Configurer(QWidget* parent)
         return false;
     for (const auto& [nom, valeur] : Changements(avant, ChoixDuPrinter(*printer_)))
         choix_[nom] = valeur;
+    fileNommee_ = !VersPdf();
     // A paper left as the dialog showed it is the queue's, whichever queue
     // the user goes on to.
     if (!printer_->pageLayout().pageSize().isEquivalentTo(papierAvant))

@@ -58,6 +58,10 @@ public:
     // True when the next sheet would replace a file named in the setup
     // dialog that exists already: the user must be asked first.
     bool RemplaceraitUnFichier() const;
+    // True when the sheet would go to the system's printer while queues are
+    // installed but none is the default and none was chosen in the setup
+    // dialog: Qt would take whichever it lists first, so the user must say.
+    bool FileAChoisir() const;
 
     // Runs the setup dialog on this printer: it opens on the destination's
     // paper and options (the choices made there before laid over them) and
@@ -121,6 +125,7 @@ private:
     // user chose one there instead of the queue's.
     OptionsTravail choix_;
     std::optional<QPageSize> papierChoisi_;
+    bool fileNommee_ = false;
     // The layout of the document under way: asking the spooler for the
     // queue's paper at each word of a long list would take seconds.
     mutable std::optional<QPageLayout> miseEnPage_;

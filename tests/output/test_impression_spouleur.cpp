@@ -345,6 +345,45 @@ TEST_F(ImpressionSpouleur, SansFileParDefautLeMessageDitPourquoi)
               "\xC2\xAB atelier \xC2\xBB, \xC2\xAB bureau \xC2\xBB.");
 }
 
+class BoitesNotees : public RepondeurMessages {
+public:
+    ReponseMessage Afficher(const QString&, const QString& texte, BoutonsMessage, IconeMessage) override
+    {
+        textes.push_back(texte);
+        return ReponseMessage::Ok;
+    }
+    QStringList textes;
+};
+
+// Queues but no default: the sheet goes nowhere until the user has chosen
+// one in the setup dialog, which opens at once; given up, nothing prints.
+TEST_F(ImpressionSpouleur, SansFileParDefautLaFeuilleAttendQuOnEnChoisisseUne)
+{
+    ASSERT_TRUE(spouleur.SupprimerFile(QStringLiteral("feuilles")));
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("atelier"), false));
+    ASSERT_TRUE(spouleur.AjouterFile(QStringLiteral("bureau"), false));
+    BoitesNotees notees;
+    InstallerRepondeur(&notees);
+    essai::Rechercher(essai::CasesExemple, essai::MotsExemple, recherche);
+    Imprimante systeme;
+    ASSERT_FALSE(systeme.VersPdf());
+    bool dialogueOuvert = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogueOuvert = true;
+            dialogue->reject();
+        }
+    });
+    EXPECT_EQ(ImprimerGrille(Source(essai::MotsExemple), LeModele(), LesMetriques(), bande, systeme), QString());
+    EXPECT_TRUE(dialogueOuvert);
+    EXPECT_EQ(notees.textes,
+              QStringList{QStringLiteral("Aucune imprimante n'est choisie par défaut : choisissez celle qui imprimera "
+                                         "la feuille.")});
+    EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("atelier")), 0);
+    EXPECT_EQ(spouleur.NombreTravaux(QStringLiteral("bureau")), 0);
+    InstallerRepondeur(&boites);
+}
+
 TEST(SansSpouleur, LeMessageDitQueLeServiceNeRepondPas)
 {
     EXPECT_EQ(Refus([] { Imprimante::File({}); }), "Le service d'impression (CUPS) ne r\xC3\xA9pond pas.");
