@@ -38,6 +38,11 @@ constexpr float ConfianceEgaree = 0.1f;
 constexpr float ConfianceAccentPerdu = 0.8f;
 // A mended cell is as sure as a cell read well.
 constexpr float ConfianceRecue = 0.8f;
+// A word this long that the grid holds as read, at one place, fits there by
+// chance almost never: the engine read it apart from the cells, so its
+// cells are as sure as the mended ones. A shorter word fits some place of a
+// big grid by chance and vouches for nothing.
+constexpr size_t LongueurAssurante = 5;
 
 struct Placement {
     std::vector<int> cases;   // the word's cells, first letter first
@@ -245,6 +250,37 @@ void Confirmer(const Placement& p, std::vector<bool>& sures)
         sures[size_t(k)] = true;
 }
 
+// The places that are not the same cells as an earlier one: a word that
+// reads the same both ways is at one place.
+std::vector<Placement> Distinctes(const std::vector<Placement>& places)
+{
+    std::vector<Placement> distinctes;
+    for (const Placement& p : places)
+        if (std::none_of(distinctes.begin(), distinctes.end(), [&](const Placement& d) {
+                return std::is_permutation(d.cases.begin(), d.cases.end(), p.cases.begin(), p.cases.end());
+            }))
+            distinctes.push_back(p);
+    return distinctes;
+}
+
+// Raises the cells of a long word the grid holds as read at a single place
+// (counting every way the engine may have read it): each letter was read
+// twice, apart, alike.
+void Assurer(const std::vector<MotLu>& variantes, GrilleLue& grille)
+{
+    std::vector<Placement> places;
+    for (const MotLu& variante : variantes)
+        for (Placement& p : Placements(grille, variante.texte, 0))
+            places.push_back(std::move(p));
+    places = Distinctes(places);
+    if (places.size() != 1 || places.front().cases.size() < LongueurAssurante)
+        return;
+    for (const int cellule : places.front().cases) {
+        CaseLue& lecture = grille.cases[size_t(cellule)];
+        lecture.confiance = std::max(lecture.confiance, ConfianceRecue);
+    }
+}
+
 // The word along a place as the grid reads it.
 std::string CommeLue(const Placement& place, const GrilleLue& grille)
 {
@@ -397,6 +433,9 @@ std::vector<std::string> AccorderListeEtGrille(const std::vector<MotLu>& entree,
                 break;
             }
         }
+    for (size_t m = 0; m < lus.size(); ++m)
+        if (gardes[m])
+            Assurer(Variantes(lus[m]), grille);
     // Then the others, the longest first: the surer witnesses.
     std::vector<size_t> ordre;
     for (size_t m = 0; m < lus.size(); ++m)

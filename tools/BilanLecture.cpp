@@ -1,6 +1,8 @@
 // What the picture reader gets wrong on the yardstick's pages: every wrong
 // cell (the letter expected, the one read, the next best, the confidence),
-// every list word missed or invented, then the confusions counted by face.
+// every list word missed or invented, then the doubtful cells (those the
+// import form marks) and how many of them are right, the wrong cells it
+// shows as sure, and the confusions counted by face.
 //   build/bilan_lecture [nette|scan|photo|floue] [--autres | --sans-modele | --face FACE...] [--page GRAINE]
 //                       [--cote N] [--garder DOSSIER]
 // --cote N draws every grid N by N cells.
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
     }
 
     double cases = 0, justes = 0, mots = 0, motsJustes = 0;
+    int douteuses = 0, douteusesJustes = 0, faussesSures = 0;
     std::map<std::string, int> confusions;
     if (faces.empty())
         faces = sansModele ? essai::FacesSansModele() : autres ? essai::FacesAutres() : essai::FacesCourantes();
@@ -97,6 +100,7 @@ int main(int argc, char** argv)
             std::printf("   taille fausse%s%s\n", lu.erreur.isEmpty() ? "" : " : ", qPrintable(lu.erreur));
             continue;
         }
+        int fausses = 0;
         for (size_t l = 0; l < lignes; ++l)
             for (size_t c = 0; c < colonnes; ++c) {
                 const CaseLue& k = lu.grille->cases[l * colonnes + c];
@@ -105,12 +109,23 @@ int main(int argc, char** argv)
                     ++justes;
                     continue;
                 }
+                ++fausses;
                 std::printf("   case %zu,%zu : %s lue %s, puis %s, confiance %.2f\n", l + 1, c + 1,
                             Lettre(attendue).c_str(), Lettre(k.lettre).c_str(), Lettre(k.suivante).c_str(),
                             double(k.confiance));
                 ++confusions[qPrintable(m.police) + std::string(" : ") + Lettre(attendue) + " -> "
                              + Lettre(k.lettre)];
             }
+        // Counted as the import form marks them.
+        const std::vector<CaseDouteuse> marquees = CasesDouteuses(*lu.grille);
+        int faussesMarquees = 0;
+        for (const CaseDouteuse& d : marquees) {
+            const bool juste = d.lecture.lettre == page.rangees[size_t(d.ligne)][size_t(d.colonne)];
+            douteusesJustes += juste;
+            faussesMarquees += !juste;
+        }
+        douteuses += int(marquees.size());
+        faussesSures += fausses - faussesMarquees;
         for (const std::string& mot : page.mots) {
             if (Contient(lu.grille->mots, mot))
                 ++motsJustes;
@@ -123,6 +138,8 @@ int main(int argc, char** argv)
     }
     std::printf("cases justes %.3f %%, mots justes %.2f %%\n", 100 * justes / std::max(1.0, cases),
                 100 * motsJustes / std::max(1.0, mots));
+    std::printf("cases douteuses %d, dont justes %d ; cases fausses sûres %d\n", douteuses, douteusesJustes,
+                faussesSures);
     std::vector<std::pair<int, std::string>> rangees;
     for (const auto& [confusion, nombre] : confusions)
         rangees.emplace_back(nombre, confusion);

@@ -163,5 +163,58 @@ TEST(AccordListeGrille, UneCaseRepriseEstSureEtGardeSaLecture)
     EXPECT_GE(reprise.confiance, 0.5f);
 }
 
+// A long word the grid holds as read at one place vouches for its cells;
+// a short one, one found twice, or one the grid holds but for a cell
+// vouches for none, so the import form still marks them.
+struct CasAssurance {
+    const char* nom;
+    std::vector<const char*> rangees;
+    std::vector<Doute> doutes;
+    std::vector<Lu> lus;
+    std::vector<bool> assurees;  // one per doubt: raised to sure
+};
+
+class AssuranceDesCases : public ::testing::TestWithParam<CasAssurance> {};
+
+TEST_P(AssuranceDesCases, UnLongMotLuALIdentiqueAssureSesCases)
+{
+    const CasAssurance& cas = GetParam();
+    const CasAccord accord{"", cas.rangees, cas.doutes, cas.lus, {}, {}};
+    GrilleLue grille = Grille(accord);
+    AccorderListeEtGrille(Lus(accord), grille);
+    for (size_t d = 0; d < cas.doutes.size(); ++d) {
+        const Doute& doute = cas.doutes[d];
+        const CaseLue& lecture = grille.cases[size_t(doute.ligne * grille.colonnes + doute.colonne)];
+        if (cas.assurees[d])
+            EXPECT_GE(lecture.confiance, 0.5f) << doute.ligne << "," << doute.colonne;
+        else
+            EXPECT_EQ(lecture.confiance, doute.confiance) << doute.ligne << "," << doute.colonne;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lecture, AssuranceDesCases,
+    ::testing::Values(
+        CasAssurance{"UnMotLongUneFois",
+                     {"CITRON", "XXXXXX", "XXXXXX"}, {{0, 1, "L", 0.3f}, {0, 5, "Q", 0.2f}, {1, 1, "Y", 0.3f}},
+                     {{"CITRON", 60}}, {true, true, false}},
+        CasAssurance{"UnMotCourt",
+                     {"MOISX", "XXXXX", "XXXXX"}, {{0, 1, "Q", 0.3f}}, {{"MOIS", 97}}, {false}},
+        CasAssurance{"UnMotDeuxFois",
+                     {"CITRON", "XXXXXX", "NORTIC"}, {{0, 1, "L", 0.3f}, {2, 4, "L", 0.3f}}, {{"CITRON", 97}},
+                     {false, false}},
+        // Read the same both ways, it is still at one place.
+        CasAssurance{"UnPalindrome",
+                     {"RADAR", "XXXXX", "XXXXX"}, {{0, 2, "B", 0.3f}}, {{"RADAR", 97}}, {true}},
+        // The list reads T where the models read I, their next best L: the
+        // cell is neither mended nor vouched for, nor are the others.
+        CasAssurance{"UneCaseQuiDiffere",
+                     {"CIIRON", "XXXXXX", "XXXXXX"}, {{0, 2, "L", 0.3f}, {0, 4, "Q", 0.3f}}, {{"CITRON", 97}},
+                     {false, false}},
+        // The list read the ligature as two letters: the word still vouches.
+        CasAssurance{"UneLigatureLueEnDeux",
+                     {"CŒURS", "XXXXX", "XXXXX"}, {{0, 1, "E", 0.3f}}, {{"COEURS", 97}}, {true}}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
 } // namespace
 } // namespace lexivane
