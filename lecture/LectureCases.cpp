@@ -124,14 +124,17 @@ constexpr size_t AvisMaximaux = 40;
 
 } // namespace
 
-EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement)
+EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement, bool lisser)
 {
     double sombre = 0, clair = 0;
     cv::minMaxLoc(cellule, &sombre, &clair);
     if (clair - sombre < 40)
         return {};
     cv::Mat lisse, binaire;
-    cv::GaussianBlur(cellule, lisse, cv::Size(3, 3), 0);
+    if (lisser)
+        cv::GaussianBlur(cellule, lisse, cv::Size(3, 3), 0);
+    else
+        lisse = cellule;
     const double seuil = cv::threshold(lisse, binaire, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
 
     cv::Mat etiquettes, stats, centres;
@@ -216,7 +219,7 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     encres.reserve(size_t(treillis.lignes) * size_t(treillis.colonnes));
     for (int l = 0; l < treillis.lignes; ++l)
         for (int c = 0; c < treillis.colonnes; ++c)
-            encres.push_back(EncreCase(droite(cellule(l, c)), MargeCase, zoom));
+            encres.push_back(EncreCase(droite(cellule(l, c)), MargeCase, zoom, lissage == cv::INTER_LINEAR));
     const std::vector<int> tetes = TetesDesCorps(encres, treillis.lignes, treillis.colonnes);
 
     const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();

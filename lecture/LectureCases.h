@@ -24,7 +24,9 @@ struct EncreLue {
 // The ink of one cell: `cellule` is the cell in shades of grey with a margin
 // of `marge` pixels around it, cut `agrandissement` times larger than usual
 // for small letters. The rules of a ruled grid and specks are left out, an
-// accent or a cedilla kept.
-EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement = 1);
+// accent or a cedilla kept. `lisser` softens the cell before the threshold,
+// against a scan's grain; a cell enlarged from small print is soft already,
+// and softened again its accent melts into the letter.
+EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement = 1, bool lisser = true);
 
 } // namespace lexivane
