@@ -408,6 +408,14 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
 
 } // namespace
 
+int MotsTenusParLaGrille(const std::vector<MotLu>& lus, const GrilleLue& grille)
+{
+    return int(std::count_if(lus.begin(), lus.end(), [&](const MotLu& lu) {
+        return lu.texte.size() >= LongueurMinimale &&
+               !Placements(grille, lu.texte, lu.texte.size() > LongueurCourte ? 1 : 0).empty();
+    }));
+}
+
 std::vector<std::string> AccorderListeEtGrille(const std::vector<MotLu>& entree, GrilleLue& grille)
 {
     // A word whose letters came without their confidences has the word's,

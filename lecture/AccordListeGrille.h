@@ -30,4 +30,9 @@ struct MotLu {
 // `grille`'s cells and rows are mended in place.
 std::vector<std::string> AccorderListeEtGrille(const std::vector<MotLu>& lus, GrilleLue& grille);
 
+// How many of `lus`, of three letters or more, the grid holds as read: a
+// word of four letters or fewer exactly, a longer one with one letter
+// differing. A paragraph's words fit a grid only by chance.
+int MotsTenusParLaGrille(const std::vector<MotLu>& lus, const GrilleLue& grille);
+
 } // namespace lexivane

@@ -90,7 +90,7 @@ ResultatLecture Lire(const QImage& image, const QString& nom)
     }
     // The list mends the cells it is a better witness of than the models,
     // before anyone sees the grid.
-    grille.mots = AccorderListeEtGrille(LireListeMots(vue, *treillis), grille);
+    grille.mots = AccorderListeEtGrille(LireListeMots(vue, *treillis, grille), grille);
     const double d = -0.5, fc = grille.colonnes - 0.5, fl = grille.lignes - 0.5;
     grille.coins = {VersPage(treillis->versPage, d, d), VersPage(treillis->versPage, fc, d),
                     VersPage(treillis->versPage, fc, fl), VersPage(treillis->versPage, d, fl)};

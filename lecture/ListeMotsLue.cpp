@@ -31,6 +31,9 @@ constexpr int CotePageMaximal = 6000;
 // The engine's confidence, 0 to 100, from which a letter it did not choose
 // is its next best.
 constexpr float ConfianceSecondeMinimale = 50;
+// Blocks of print read at most in search of the list: the time a page of
+// notes and drawings takes stays bounded.
+constexpr int BlocsLusMaximum = 4;
 
 // The page with the grid's plane made square to the view, the grid blanked.
 cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixelsParCase)
@@ -162,21 +165,23 @@ char Seconde(const tesseract::ResultIterator& it, char lettre)
     return seconde;
 }
 
-// The largest block of lines of the print: a list's lines follow each
-// other closely, and a foot line or a note far from it would join its
-// columns.
-cv::Mat BlocDeLaListe(const cv::Mat& page, double pixelsParCase)
+// The blocks of lines of the print, the largest first: a list's lines
+// follow each other closely, and a foot line, a note or a paragraph far
+// from it stands apart.
+std::vector<cv::Mat> Blocs(const cv::Mat& page, double pixelsParCase)
 {
     cv::Mat encre;
     cv::reduce(page < 128, encre, 1, cv::REDUCE_MAX);
-    const int ecart = int(1.5 * pixelsParCase);
+    const int ecart = int(1.5 * pixelsParCase), bord = int(pixelsParCase / 3);
+    struct Bloc {
+        int debut, fin, lignes;
+    };
+    std::vector<Bloc> blocs;
     int debut = -1, dernier = -1, lignes = 0;
-    int meilleurDebut = 0, meilleureFin = page.rows, meilleur = -1;
     for (int y = 0; y <= encre.rows; ++y) {
         const bool noir = y < encre.rows && encre.at<uchar>(y, 0) != 0;
         if (debut >= 0 && (y == encre.rows || (noir && y - dernier > ecart))) {
-            if (lignes > meilleur)
-                meilleur = lignes, meilleurDebut = debut, meilleureFin = dernier + 1;
+            blocs.push_back({debut, dernier + 1, lignes});
             debut = -1;
             lignes = 0;
         }
@@ -187,8 +192,11 @@ cv::Mat BlocDeLaListe(const cv::Mat& page, double pixelsParCase)
             ++lignes;
         }
     }
-    const int bord = int(pixelsParCase / 3);
-    return page.rowRange(std::max(0, meilleurDebut - bord), std::min(page.rows, meilleureFin + bord)).clone();
+    std::stable_sort(blocs.begin(), blocs.end(), [](const Bloc& a, const Bloc& b) { return a.lignes > b.lignes; });
+    std::vector<cv::Mat> images;
+    for (const Bloc& b : blocs)
+        images.push_back(page.rowRange(std::max(0, b.debut - bord), std::min(page.rows, b.fin + bord)).clone());
+    return images;
 }
 
 // The print cut into the columns of a list set in columns: runs of ink
@@ -216,33 +224,11 @@ std::vector<cv::Mat> Colonnes(const cv::Mat& page, double pixelsParCase)
     return colonnes;
 }
 
-} // namespace
-
-std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis)
+// The words of one block, column after column.
+std::vector<MotLu> LireBloc(tesseract::TessBaseAPI& moteur, const cv::Mat& bloc, double pixelsParCase)
 {
-    const cv::Point2d centre((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
-    const double pas = cv::norm(Appliquer(treillis.versPage, centre + cv::Point2d(1, 0)) - Appliquer(treillis.versPage, centre));
-    const double pixelsParCase = std::clamp(pas * AgrandissementPage, PixelsParCaseMinimum, PixelsParCaseMaximum);
-    const cv::Mat page = PageRedressee(gris, treillis, pixelsParCase);
-    if (page.empty())
-        return {};
-    // The engine's threads spin while they wait: on a busy machine (a
-    // build, the tests run side by side) they would take the cores from
-    // everyone. The runtime gives them only the cores left idle.
-    omp_set_dynamic(1);
-    tesseract::TessBaseAPI moteur;
-    if (moteur.Init(nullptr, "fra", tesseract::OEM_LSTM_ONLY) != 0)
-        return {};
-    moteur.SetVariable("debug_file", "/dev/null");
-    // A column is one block to the engine, read line after line: its
-    // automatic layout drops words of a list set in columns, and reading
-    // columns apart gives the list's order.
-    moteur.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
-    // Each letter's other choices: the list's next best, as the models
-    // have theirs.
-    moteur.SetVariable("lstm_choice_mode", "2");
     std::vector<MotLu> mots;
-    for (const cv::Mat& colonne : Colonnes(BlocDeLaListe(page, pixelsParCase), pixelsParCase)) {
+    for (const cv::Mat& colonne : Colonnes(bloc, pixelsParCase)) {
         moteur.SetImage(colonne.data, colonne.cols, colonne.rows, 1, int(colonne.step));
         moteur.SetSourceResolution(300);
         if (moteur.Recognize(nullptr) != 0)
@@ -280,6 +266,51 @@ std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis)
         } while (it->Next(tesseract::RIL_WORD));
     }
     return mots;
+}
+
+} // namespace
+
+std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis, const GrilleLue& grille)
+{
+    const cv::Point2d centre((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
+    const double pas = cv::norm(Appliquer(treillis.versPage, centre + cv::Point2d(1, 0)) - Appliquer(treillis.versPage, centre));
+    const double pixelsParCase = std::clamp(pas * AgrandissementPage, PixelsParCaseMinimum, PixelsParCaseMaximum);
+    const cv::Mat page = PageRedressee(gris, treillis, pixelsParCase);
+    if (page.empty())
+        return {};
+    // The engine's threads spin while they wait: on a busy machine (a
+    // build, the tests run side by side) they would take the cores from
+    // everyone. The runtime gives them only the cores left idle.
+    omp_set_dynamic(1);
+    tesseract::TessBaseAPI moteur;
+    if (moteur.Init(nullptr, "fra", tesseract::OEM_LSTM_ONLY) != 0)
+        return {};
+    moteur.SetVariable("debug_file", "/dev/null");
+    // A column is one block to the engine, read line after line: its
+    // automatic layout drops words of a list set in columns, and reading
+    // columns apart gives the list's order.
+    moteur.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    // Each letter's other choices: the list's next best, as the models
+    // have theirs.
+    moteur.SetVariable("lstm_choice_mode", "2");
+    // The largest block is the list on most pages; where a paragraph or a
+    // note is larger, the next are read until one is a list: most of its
+    // words are in the grid.
+    std::vector<MotLu> meilleurs;
+    int tenus = -1;
+    int lus = 0;
+    for (const cv::Mat& bloc : Blocs(page, pixelsParCase)) {
+        if (lus++ == BlocsLusMaximum)
+            break;
+        std::vector<MotLu> mots = LireBloc(moteur, bloc, pixelsParCase);
+        const int n = MotsTenusParLaGrille(mots, grille);
+        const long longs = std::count_if(mots.begin(), mots.end(), [](const MotLu& m) { return m.texte.size() >= 3; });
+        if (n > tenus)
+            tenus = n, meilleurs = std::move(mots);
+        if (2 * n >= longs && n > 0)
+            break;
+    }
+    return meilleurs;
 }
 
 } // namespace lexivane

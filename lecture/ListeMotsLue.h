@@ -3,7 +3,8 @@
 // straightened with the grid (a photograph's list leans as its grid does),
 // the grid itself blanked out, and the rest given to the OCR engine; a word
 // is a run of capitals. Which of them are the list's is for the grid to say
-// (AccordListeGrille): a title in capitals is read too.
+// (AccordListeGrille): a title in capitals is read too. Of the blocks of
+// print apart from the grid, the list is the one whose words the grid holds.
 #include "lecture/AccordListeGrille.h"
 #include "lecture/Treillis.h"
 
@@ -14,6 +15,7 @@
 
 namespace lexivane {
 
-std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis);
+// `grille` as its cells were read tells the list from other print.
+std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis, const GrilleLue& grille);
 
 } // namespace lexivane

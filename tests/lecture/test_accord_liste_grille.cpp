@@ -216,5 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {"CŒURS", "XXXXX", "XXXXX"}, {{0, 1, "E", 0.3f}}, {{"COEURS", 97}}, {true}}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// What tells a list from a paragraph: words held as read, either way, a
+// long one with a letter misread; not a short one a letter off, nor two
+// letters that fit anywhere.
+TEST(AccordListeGrille, CompteLesMotsQueLaGrilleTient)
+{
+    const CasAccord cas{"",
+                        {"CITRON", "XPOMME", "XXXXXX"},
+                        {},
+                        {{"CITRON", 97}, {"EMMOP", 97}, {"CITRAN", 97}, {"POMA", 97}, {"XX", 97}, {"LES", 97}},
+                        {},
+                        {}};
+    EXPECT_EQ(MotsTenusParLaGrille(Lus(cas), Grille(cas)), 3);
+}
+
 } // namespace
 } // namespace lexivane
