@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -224,48 +225,65 @@ std::vector<cv::Mat> Colonnes(const cv::Mat& page, double pixelsParCase)
     return colonnes;
 }
 
-// The words of one block, column after column.
-std::vector<MotLu> LireBloc(tesseract::TessBaseAPI& moteur, const cv::Mat& bloc, double pixelsParCase)
+// The words of one column as the engine reads them.
+std::vector<MotLu> LireColonne(tesseract::TessBaseAPI& moteur, const cv::Mat& colonne)
 {
     std::vector<MotLu> mots;
-    for (const cv::Mat& colonne : Colonnes(bloc, pixelsParCase)) {
-        moteur.SetImage(colonne.data, colonne.cols, colonne.rows, 1, int(colonne.step));
-        moteur.SetSourceResolution(300);
-        if (moteur.Recognize(nullptr) != 0)
-            continue;
-        const std::unique_ptr<tesseract::ResultIterator> it(moteur.GetIterator());
-        if (!it)
-            continue;
+    moteur.SetImage(colonne.data, colonne.cols, colonne.rows, 1, int(colonne.step));
+    moteur.SetSourceResolution(300);
+    if (moteur.Recognize(nullptr) != 0)
+        return mots;
+    const std::unique_ptr<tesseract::ResultIterator> it(moteur.GetIterator());
+    if (!it)
+        return mots;
+    do {
+        const std::unique_ptr<char[]> texte(it->GetUTF8Text(tesseract::RIL_WORD));
+        const float confiance = it->Confidence(tesseract::RIL_WORD);
+        // The word's letters one by one, each with the engine's
+        // confidence in it.
+        std::string lettres, secondes;
+        std::vector<float> confiances;
         do {
-            const std::unique_ptr<char[]> texte(it->GetUTF8Text(tesseract::RIL_WORD));
-            const float confiance = it->Confidence(tesseract::RIL_WORD);
-            // The word's letters one by one, each with the engine's
-            // confidence in it.
-            std::string lettres, secondes;
-            std::vector<float> confiances;
-            do {
-                const std::unique_ptr<char[]> symbole(it->GetUTF8Text(tesseract::RIL_SYMBOL));
-                if (!symbole)
-                    continue;
-                for (const QChar c : QString::fromUtf8(symbole.get()).toUpper())
-                    if (c.isLetter()) {
-                        lettres += Lisible(c);
-                        confiances.resize(lettres.size(), it->Confidence(tesseract::RIL_SYMBOL));
-                        secondes.resize(lettres.size(), Seconde(*it, lettres.back()));
-                    }
-            } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) && it->Next(tesseract::RIL_SYMBOL));
-            if (!texte)
+            const std::unique_ptr<char[]> symbole(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+            if (!symbole)
                 continue;
-            if (std::optional<std::string> mot = Capitales(texte.get())) {
-                if (lettres != *mot) {
-                    confiances.assign(mot->size(), confiance);
-                    secondes.assign(mot->size(), '\0');
+            for (const QChar c : QString::fromUtf8(symbole.get()).toUpper())
+                if (c.isLetter()) {
+                    lettres += Lisible(c);
+                    confiances.resize(lettres.size(), it->Confidence(tesseract::RIL_SYMBOL));
+                    secondes.resize(lettres.size(), Seconde(*it, lettres.back()));
                 }
-                mots.push_back({std::move(*mot), confiance, std::move(confiances), std::move(secondes)});
+        } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) && it->Next(tesseract::RIL_SYMBOL));
+        if (!texte)
+            continue;
+        if (std::optional<std::string> mot = Capitales(texte.get())) {
+            if (lettres != *mot) {
+                confiances.assign(mot->size(), confiance);
+                secondes.assign(mot->size(), '\0');
             }
-        } while (it->Next(tesseract::RIL_WORD));
-    }
+            mots.push_back({std::move(*mot), confiance, std::move(confiances), std::move(secondes)});
+        }
+    } while (it->Next(tesseract::RIL_WORD));
     return mots;
+}
+
+// Whether most of the words of three letters or more are in the grid.
+bool EnGrille(const std::vector<MotLu>& mots, const GrilleLue& grille)
+{
+    const int tenus = MotsTenusParLaGrille(mots, grille);
+    const auto longs = std::count_if(mots.begin(), mots.end(), [](const MotLu& m) { return m.texte.size() >= 3; });
+    return tenus > 0 && 2 * tenus >= longs;
+}
+
+// The words of a block's columns that the grid mostly holds, column after
+// column: a paragraph beside a column of the list may stand in its lines.
+std::vector<MotLu> ColonnesDeLaListe(const std::vector<std::vector<MotLu>>& colonnes, const GrilleLue& grille)
+{
+    std::vector<MotLu> liste;
+    for (const std::vector<MotLu>& mots : colonnes)
+        if (EnGrille(mots, grille))
+            liste.insert(liste.end(), mots.begin(), mots.end());
+    return liste;
 }
 
 } // namespace
@@ -294,23 +312,24 @@ std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis, 
     // have theirs.
     moteur.SetVariable("lstm_choice_mode", "2");
     // The largest block is the list on most pages; where a paragraph or a
-    // note is larger, the next are read until one is a list: most of its
-    // words are in the grid.
-    std::vector<MotLu> meilleurs;
-    int tenus = -1;
+    // note is larger, the next are read until one is a list. Where none is
+    // (the grid read too badly to tell), the largest stands for it.
+    std::vector<MotLu> plusGrand;
     int lus = 0;
     for (const cv::Mat& bloc : Blocs(page, pixelsParCase)) {
         if (lus++ == BlocsLusMaximum)
             break;
-        std::vector<MotLu> mots = LireBloc(moteur, bloc, pixelsParCase);
-        const int n = MotsTenusParLaGrille(mots, grille);
-        const long longs = std::count_if(mots.begin(), mots.end(), [](const MotLu& m) { return m.texte.size() >= 3; });
-        if (n > tenus)
-            tenus = n, meilleurs = std::move(mots);
-        if (2 * n >= longs && n > 0)
-            break;
+        std::vector<std::vector<MotLu>> colonnes;
+        for (const cv::Mat& colonne : Colonnes(bloc, pixelsParCase))
+            colonnes.push_back(LireColonne(moteur, colonne));
+        if (std::vector<MotLu> liste = ColonnesDeLaListe(colonnes, grille); !liste.empty())
+            return liste;
+        if (lus == 1)
+            for (std::vector<MotLu>& mots : colonnes)
+                plusGrand.insert(plusGrand.end(), std::make_move_iterator(mots.begin()),
+                                 std::make_move_iterator(mots.end()));
     }
-    return meilleurs;
+    return plusGrand;
 }
 
 } // namespace lexivane
