@@ -106,6 +106,9 @@ std::vector<int> TetesDesCorps(const std::vector<EncreLue>& encres, int lignes, 
 }
 
 constexpr int CoteCase = 48;
+// Letters under this share of their cells' spacing are cut larger; a face
+// with short capitals (0.35 to 0.4) is read as it is.
+constexpr double LettrePetite = 0.3;
 
 // The spacing of the columns on the page, in its pixels, at the grid's centre.
 double PasSurLaPage(const Treillis& treillis)
@@ -199,7 +202,9 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     // letter keeps the pixels it is read by; within what a page's warp may
     // cost.
     const double cote = std::max(treillis.colonnes, treillis.lignes) * double(CoteCase);
-    const double zoom = std::clamp(0.4 / std::max(treillis.lettre, 0.01), 1.0, std::max(1.0, std::min(4.0, 4800 / cote)));
+    const double zoom = treillis.lettre >= LettrePetite
+                            ? 1.0
+                            : std::clamp(0.4 / std::max(treillis.lettre, 0.01), 1.0, std::max(1.0, std::min(4.0, 4800 / cote)));
     const int L = int(std::lround(zoom * CoteCase * std::max(1.0, 1 / treillis.rapport)));
     const int H = int(std::lround(zoom * CoteCase * std::max(1.0, treillis.rapport)));
     const cv::Matx33d versReseau(1.0 / L, 0, -0.5 - double(MargeCase) / L, 0, 1.0 / H, -0.5 - double(MargeCase) / H, 0,
