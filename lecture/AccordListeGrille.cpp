@@ -45,8 +45,8 @@ constexpr float ConfianceRecue = 0.8f;
 constexpr size_t LongueurAssurante = 5;
 
 struct Placement {
-    std::vector<int> cases;   // the word's cells, first letter first
-    std::vector<int> ecarts;  // the positions in the word where the grid differs
+    std::vector<int> cases;  // the word's cells, first letter first
+    std::vector<int> ecarts; // the positions in the word where the grid differs
 };
 
 // Every place where `mot` reads in the grid, either way, with at most
@@ -81,8 +81,10 @@ std::vector<Placement> Placements(const GrilleLue& grille, const std::string& mo
 
 // Groups of letters the engine reads for others in a list: the ligature
 // as two letters, two narrow letters as one.
-constexpr std::pair<std::string_view, std::string_view> Meprises[] = {
-    {"OE", "\x8C"}, {"CE", "\x8C"}, {"C\x8C", "\x8C"}, {"U", "LI"}};
+constexpr std::pair<std::string_view, std::string_view> Meprises[] = {{"OE", "\x8C"},
+                                                                      {"CE", "\x8C"},
+                                                                      {"C\x8C", "\x8C"},
+                                                                      {"U", "LI"}};
 
 // The word with `longueur` letters from `debut` replaced by `juste`, which
 // take the engine's least confidence in them, and no next best.
@@ -95,8 +97,8 @@ MotLu Remplacer(const MotLu& lu, size_t debut, size_t longueur, std::string_view
     variante.lettres.assign(lu.lettres.begin(), premiere);
     variante.lettres.insert(variante.lettres.end(), juste.size(), *std::min_element(premiere, fin));
     variante.lettres.insert(variante.lettres.end(), fin, lu.lettres.end());
-    variante.secondes = lu.secondes.substr(0, debut) + std::string(juste.size(), '\0')
-                        + lu.secondes.substr(debut + longueur);
+    variante.secondes =
+        lu.secondes.substr(0, debut) + std::string(juste.size(), '\0') + lu.secondes.substr(debut + longueur);
     return variante;
 }
 
@@ -305,8 +307,9 @@ std::vector<Candidat> Candidats(const std::vector<MotLu>& variantes, const Grill
         for (Placement& p : Placements(grille, variante.texte, plafond)) {
             // A word read both ways over the same cells is one place.
             const bool vu = std::any_of(candidats.begin(), candidats.end(), [&](const Candidat& c) {
-                return c.mot.texte == variante.texte && std::is_permutation(c.place.cases.begin(), c.place.cases.end(),
-                                                                            p.cases.begin(), p.cases.end());
+                return c.mot.texte == variante.texte
+                    && std::is_permutation(c.place.cases.begin(), c.place.cases.end(), p.cases.begin(),
+                                           p.cases.end());
             });
             if (vu)
                 continue;
@@ -326,8 +329,8 @@ bool Partout(const Candidat& c, auto&& accepte)
 // The place whose cells the list mends, if any: where the list is the
 // better witness of every differing cell, and no other place is half as
 // likely (a short word fits several).
-const Candidat* Croire(const std::vector<Candidat>& candidats, const GrilleLue& grille, const std::vector<bool>& sures,
-                       bool court)
+const Candidat* Croire(const std::vector<Candidat>& candidats, const GrilleLue& grille,
+                       const std::vector<bool>& sures, bool court)
 {
     // How likely the models misread a place's differing cells as the list
     // says: each cell by its doubt, none where the list's letter is
@@ -411,8 +414,8 @@ std::optional<std::string> Accorder(const MotLu& lu, GrilleLue& grille, std::vec
 int MotsTenusParLaGrille(const std::vector<MotLu>& lus, const GrilleLue& grille)
 {
     return int(std::count_if(lus.begin(), lus.end(), [&](const MotLu& lu) {
-        return lu.texte.size() >= LongueurMinimale &&
-               !Placements(grille, lu.texte, lu.texte.size() > LongueurCourte ? 1 : 0).empty();
+        return lu.texte.size() >= LongueurMinimale
+            && !Placements(grille, lu.texte, lu.texte.size() > LongueurCourte ? 1 : 0).empty();
     }));
 }
 

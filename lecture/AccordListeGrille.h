@@ -22,8 +22,8 @@ namespace lexivane {
 struct MotLu {
     std::string texte;
     float confiance = 0;
-    std::vector<float> lettres;  // one per byte of `texte`
-    std::string secondes;        // each letter's next best for the engine, or '\0'
+    std::vector<float> lettres; // one per byte of `texte`
+    std::string secondes;       // each letter's next best for the engine, or '\0'
 };
 
 // The words kept, in the order read, each as the grid (mended) holds it;

@@ -30,7 +30,8 @@ std::optional<QImage> Decoder(QImageReader& lecteur, const QString& nom, QString
 {
     const QSize taille = lecteur.size();
     if (!taille.isValid() || taille.isEmpty()) {
-        erreur = QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible.").arg(nom);
+        erreur =
+            QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible.").arg(nom);
         return std::nullopt;
     }
     if (taille.width() > CoteMaximalImage || taille.height() > CoteMaximalImage
@@ -46,7 +47,8 @@ std::optional<QImage> Decoder(QImageReader& lecteur, const QString& nom, QString
     }
     QImage image;
     if (!lecteur.read(&image) || image.isNull()) {
-        erreur = QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible.").arg(nom);
+        erreur =
+            QStringLiteral("Le fichier « %1 » n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible.").arg(nom);
         return std::nullopt;
     }
     return image.convertToFormat(QImage::Format_Grayscale8);
@@ -72,7 +74,8 @@ std::optional<QImage> PremierePagePdf(const QString& chemin, const QString& nom,
                     QStringLiteral("-scale-to"), QString::number(CotePagePdf),
                     QFileInfo(chemin).absoluteFilePath(), prefixe});
     if (!pdftoppm.waitForStarted()) {
-        erreur = QStringLiteral("Ne peut lire le PDF « %1 » : le programme pdftoppm (poppler-utils) manque.").arg(nom);
+        erreur =
+            QStringLiteral("Ne peut lire le PDF « %1 » : le programme pdftoppm (poppler-utils) manque.").arg(nom);
         return std::nullopt;
     }
     if (!pdftoppm.waitForFinished(AttentePdfMs)) {

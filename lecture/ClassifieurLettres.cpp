@@ -24,10 +24,10 @@ constexpr int HauteurAccent = 10;
 // The faces of Debian's fonts-dejavu-core, fonts-liberation and
 // fonts-urw-base35: the sans, serif, slab, geometric and typewriter shapes
 // that most printed puzzles use.
-const char* const Faces[] = {"DejaVu Sans",      "DejaVu Serif",   "DejaVu Sans Mono", "Liberation Sans",
-                             "Liberation Serif", "Liberation Mono", "Nimbus Sans",     "Nimbus Roman",
-                             "Nimbus Mono PS",   "Nimbus Sans Narrow", "URW Gothic",   "URW Bookman",
-                             "C059",             "P052"};
+const char* const Faces[] = {
+    "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Liberation Sans",    "Liberation Serif", "Liberation Mono",
+    "Nimbus Sans", "Nimbus Roman", "Nimbus Mono PS",   "Nimbus Sans Narrow", "URW Gothic",       "URW Bookman",
+    "C059",        "P052"};
 
 // The bodies: A to Z, the C with its cedilla and the ligature.
 constexpr std::string_view Bases = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC7\x8C";
@@ -51,9 +51,9 @@ constexpr std::array<Compose, 11> Composes = {{{'\xC9', 'E', Aigu},
                                                {'\xD9', 'U', Grave}}};
 
 struct Dessin {
-    cv::Mat encre;    // cut to its bounds
-    cv::Rect bornes;  // those bounds on the drawing
-    cv::Mat sombre;   // the whole drawing's darkness, from 0 (paper) to 1
+    cv::Mat encre;   // cut to its bounds
+    cv::Rect bornes; // those bounds on the drawing
+    cv::Mat sombre;  // the whole drawing's darkness, from 0 (paper) to 1
 };
 
 // The ink of one letter drawn in one face at `taille` pixels, softened by a
@@ -106,8 +106,9 @@ cv::Mat TraitsAccent(const cv::Mat& sombre, const cv::Rect& corps)
     if (pas > 1.2)
         cv::GaussianBlur(sombre, source, cv::Size(0, 0), pas / 2);
     cv::Mat cadre;
-    cv::warpAffine(source, cadre, cv::Matx23d(pas, 0, gauche, 0, pas, haut), cv::Size(LargeurAccent, HauteurAccent),
-                   cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, 0);
+    cv::warpAffine(source, cadre, cv::Matx23d(pas, 0, gauche, 0, pas, haut),
+                   cv::Size(LargeurAccent, HauteurAccent), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                   cv::BORDER_CONSTANT, 0);
     cv::GaussianBlur(cadre, cadre, cv::Size(0, 0), 1.0);
     cadre -= cv::mean(cadre)[0];
     const double norme = cv::norm(cadre);
@@ -174,7 +175,8 @@ Parties Decouper(const cv::Mat& encre, int tete)
     for (int y = haut + 1; y < haut + hauteur / 3; ++y) {
         const int lien = cv::countNonZero(corpsSeul.row(y));
         const int dessous = cv::countNonZero(corpsSeul.row(y + 1));
-        if (lien <= std::max(2, stats.at<int>(principal, cv::CC_STAT_WIDTH) / 12) && dessous >= std::max(4, 3 * lien)) {
+        if (lien <= std::max(2, stats.at<int>(principal, cv::CC_STAT_WIDTH) / 12)
+            && dessous >= std::max(4, 3 * lien)) {
             haut = y + 1;
             break;
         }
@@ -309,8 +311,8 @@ Choix ClassifieurLettres::Classer(const cv::Mat& encre, int tete, const Teintes&
     // the body in the looser ink, and the shades hold its shape. (A thin top
     // that only the stricter ink drops is no accent: it holds to the body.)
     const bool accentPale = parties.accent.empty() && !sombre.empty()
-                            && parties.placeCorps.y >= std::max(2, parties.placeCorps.height / 8)
-                            && (teintes.large.empty() || !Decouper(teintes.large, tete).accent.empty());
+                         && parties.placeCorps.y >= std::max(2, parties.placeCorps.height / 8)
+                         && (teintes.large.empty() || !Decouper(teintes.large, tete).accent.empty());
     const bool avecAccent = !parties.accent.empty() || accentPale;
     std::vector<double> accent(NombreAccents, -1);
     if (!avecAccent)

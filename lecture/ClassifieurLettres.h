@@ -29,7 +29,7 @@ struct Choix {
 struct Parties {
     cv::Mat corps;
     cv::Mat accent;
-    cv::Rect placeCorps;  // the body's bounds in the ink given
+    cv::Rect placeCorps; // the body's bounds in the ink given
 };
 // `tete`, when known, is the row of the ink where a capital's body starts,
 // from the letters around it: an accent joined to its letter (bold print,

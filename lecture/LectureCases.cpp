@@ -159,7 +159,8 @@ EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement, boo
         const cv::Rect b = bornes(i);
         const cv::Point centre(b.x + b.width / 2, b.y + b.height / 2);
         if (estTrait(b) || stats.at<int>(i, cv::CC_STAT_AREA) < aireMin
-            || std::abs(centre.x - l / 2) > interieur.width * 0.3 || std::abs(centre.y - h / 2) > interieur.height * 0.3)
+            || std::abs(centre.x - l / 2) > interieur.width * 0.3
+            || std::abs(centre.y - h / 2) > interieur.height * 0.3)
             continue;
         if (principal < 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(principal, cv::CC_STAT_AREA))
             principal = i;
@@ -202,13 +203,13 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     // letter keeps the pixels it is read by; within what a page's warp may
     // cost.
     const double cote = std::max(treillis.colonnes, treillis.lignes) * double(CoteCase);
-    const double zoom = treillis.lettre >= LettrePetite
-                            ? 1.0
-                            : std::clamp(0.4 / std::max(treillis.lettre, 0.01), 1.0, std::max(1.0, std::min(4.0, 4800 / cote)));
+    const double zoom = treillis.lettre >= LettrePetite ? 1.0
+                                                        : std::clamp(0.4 / std::max(treillis.lettre, 0.01), 1.0,
+                                                                     std::max(1.0, std::min(4.0, 4800 / cote)));
     const int L = int(std::lround(zoom * CoteCase * std::max(1.0, 1 / treillis.rapport)));
     const int H = int(std::lround(zoom * CoteCase * std::max(1.0, treillis.rapport)));
-    const cv::Matx33d versReseau(1.0 / L, 0, -0.5 - double(MargeCase) / L, 0, 1.0 / H, -0.5 - double(MargeCase) / H, 0,
-                                 0, 1);
+    const cv::Matx33d versReseau(1.0 / L, 0, -0.5 - double(MargeCase) / L, 0, 1.0 / H,
+                                 -0.5 - double(MargeCase) / H, 0, 0, 1);
     // Small print enlarged: a linear blend blurs strokes a pixel or two
     // wide, and an accent with them; a cubic one keeps their contrast.
     const double pas = PasSurLaPage(treillis);
@@ -233,8 +234,9 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     for (size_t k = 0; k < encres.size(); ++k) {
         const cv::Mat& encre = encres[k].encre;
         const cv::Rect ici = cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes);
-        Choix lu = encre.empty() ? Choix{}
-                                 : classifieur.Classer(encre, tetes[k], {droite(ici), encres[k].place.tl(), encres[k].large});
+        Choix lu = encre.empty()
+                     ? Choix{}
+                     : classifieur.Classer(encre, tetes[k], {droite(ici), encres[k].place.tl(), encres[k].large});
         // The stricter threshold drops the hairlines of a bold serif face
         // (a T's bar, a B's bowls, a U's thin stem, which leaves a J or an I
         // the models can be sure of): for a plain letter, the ink as first
@@ -242,7 +244,8 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
         // stricter ink's to part.
         const auto simple = [](char c) { return c >= 'A' && c <= 'Z'; };
         if (!encres[k].large.empty() && simple(lu.lettre)) {
-            const Choix large = classifieur.Classer(encres[k].large, tetes[k], {droite(ici), encres[k].place.tl(), {}});
+            const Choix large =
+                classifieur.Classer(encres[k].large, tetes[k], {droite(ici), encres[k].place.tl(), {}});
             if (large.confiance > lu.confiance && simple(large.lettre))
                 lu = large;
         }
@@ -262,7 +265,8 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
         SecondAvis avis;
         for (size_t i = 0; i < retenues; ++i) {
             const size_t k = douteuses[i];
-            choix[k] = avis.Departager(droite(cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes)), choix[k]);
+            choix[k] =
+                avis.Departager(droite(cellule(int(k) / treillis.colonnes, int(k) % treillis.colonnes)), choix[k]);
         }
     }
     return choix;

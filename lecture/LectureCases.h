@@ -14,11 +14,11 @@ namespace lexivane {
 std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis);
 
 struct EncreLue {
-    cv::Mat encre;   // cut to its bounds; empty when the cell holds no letter
+    cv::Mat encre; // cut to its bounds; empty when the cell holds no letter
     // The same at the looser threshold that finds the ink, over the same
     // bounds, where it differs: a bold serif face's hairlines whole.
     cv::Mat large;
-    cv::Rect place;  // those bounds in the cell's pixels
+    cv::Rect place; // those bounds in the cell's pixels
 };
 
 // The ink of one cell: `cellule` is the cell in shades of grey with a margin

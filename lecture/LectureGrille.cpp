@@ -69,12 +69,13 @@ ResultatLecture Lire(const QImage& image, const QString& nom)
         return resultat;
     }
     if (treillis->lignes > LignesMaximales || treillis->colonnes > LignesMaximales) {
-        resultat.erreur = QStringLiteral("La grille de l'image « %1 » a %2 lignes et %3 colonnes : une grille en a "
-                                         "au plus %4.")
-                              .arg(nom)
-                              .arg(treillis->lignes)
-                              .arg(treillis->colonnes)
-                              .arg(LignesMaximales);
+        resultat.erreur =
+            QStringLiteral("La grille de l'image « %1 » a %2 lignes et %3 colonnes : une grille en a "
+                           "au plus %4.")
+                .arg(nom)
+                .arg(treillis->lignes)
+                .arg(treillis->colonnes)
+                .arg(LignesMaximales);
         return resultat;
     }
     treillis->versPage = cv::Matx33d(1 / echelle, 0, 0, 0, 1 / echelle, 0, 0, 0, 1) * treillis->versPage;
@@ -107,7 +108,8 @@ ResultatLecture LireImageGrille(const QImage& image, const QString& nom)
     } catch (const std::exception& e) {
         ResultatLecture resultat;
         resultat.image = image;
-        resultat.erreur = QStringLiteral("L'image « %1 » n'a pu être lue : %2").arg(nom, QString::fromLocal8Bit(e.what()));
+        resultat.erreur =
+            QStringLiteral("L'image « %1 » n'a pu être lue : %2").arg(nom, QString::fromLocal8Bit(e.what()));
         return resultat;
     }
 }

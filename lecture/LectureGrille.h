@@ -28,9 +28,9 @@ struct CaseLue {
 struct GrilleLue {
     int lignes = 0;
     int colonnes = 0;
-    std::vector<std::string> rangees;  // the letters row by row, top row first
-    std::vector<CaseLue> cases;        // row-major: cases[ligne * colonnes + colonne]
-    std::vector<std::string> mots;     // the word list read, in page order; may be empty
+    std::vector<std::string> rangees; // the letters row by row, top row first
+    std::vector<CaseLue> cases;       // row-major: cases[ligne * colonnes + colonne]
+    std::vector<std::string> mots;    // the word list read, in page order; may be empty
     // The grid's outer corners in the picture's pixels: top left, top right,
     // bottom right, bottom left, as seen on the page (a photograph's grid is
     // any quadrilateral).
@@ -38,10 +38,10 @@ struct GrilleLue {
 };
 
 struct ResultatLecture {
-    std::optional<GrilleLue> grille;  // nothing when no grid was found
-    QString erreur;                   // French, for the user, when no grid
-    QImage image;                     // the picture read (a PDF's page drawn), turned upright when it lay
-                                      // sideways or upside down; `coins` refer to it
+    std::optional<GrilleLue> grille; // nothing when no grid was found
+    QString erreur;                  // French, for the user, when no grid
+    QImage image;                    // the picture read (a PDF's page drawn), turned upright when it lay
+                                     // sideways or upside down; `coins` refer to it
 };
 
 // Reads the picture of the file `chemin`. Never throws: an unreadable file,
@@ -61,8 +61,8 @@ ResultatLecture LireImageGrille(const QImage& image, const QString& nom);
 QTransform VersImage(const GrilleLue& grille);
 
 struct CaseDouteuse {
-    int ligne = 0;    // from 0
-    int colonne = 0;  // from 0
+    int ligne = 0;   // from 0
+    int colonne = 0; // from 0
     CaseLue lecture;
 };
 

@@ -82,7 +82,8 @@ cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixe
     for (int i = 1; i < n; ++i) {
         const int l = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
         const int aire = stats.at<int>(i, cv::CC_STAT_AREA);
-        imprime[size_t(i)] = l <= 6 * pixelsParCase && h <= 1.2 * pixelsParCase && aire >= 12 && aire * 12 >= l * h;
+        imprime[size_t(i)] =
+            l <= 6 * pixelsParCase && h <= 1.2 * pixelsParCase && aire >= 12 && aire * 12 >= l * h;
     }
     cv::Mat net(encre.size(), CV_8U, cv::Scalar(255));
     cv::Rect bornes;
@@ -102,7 +103,7 @@ cv::Mat PageRedressee(const cv::Mat& gris, const Treillis& treillis, double pixe
         return {};
     const int bord = int(pixelsParCase / 2);
     bornes = cv::Rect(bornes.x - bord, bornes.y - bord, bornes.width + 2 * bord, bornes.height + 2 * bord)
-             & cv::Rect(0, 0, net.cols, net.rows);
+           & cv::Rect(0, 0, net.cols, net.rows);
     return net(bornes).clone();
 }
 
@@ -253,7 +254,8 @@ std::vector<MotLu> LireColonne(tesseract::TessBaseAPI& moteur, const cv::Mat& co
                     confiances.resize(lettres.size(), it->Confidence(tesseract::RIL_SYMBOL));
                     secondes.resize(lettres.size(), Seconde(*it, lettres.back()));
                 }
-        } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) && it->Next(tesseract::RIL_SYMBOL));
+        } while (!it->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL)
+                 && it->Next(tesseract::RIL_SYMBOL));
         if (!texte)
             continue;
         if (std::optional<std::string> mot = Capitales(texte.get())) {
@@ -291,7 +293,8 @@ std::vector<MotLu> ColonnesDeLaListe(const std::vector<std::vector<MotLu>>& colo
 std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis, const GrilleLue& grille)
 {
     const cv::Point2d centre((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
-    const double pas = cv::norm(Appliquer(treillis.versPage, centre + cv::Point2d(1, 0)) - Appliquer(treillis.versPage, centre));
+    const double pas =
+        cv::norm(Appliquer(treillis.versPage, centre + cv::Point2d(1, 0)) - Appliquer(treillis.versPage, centre));
     const double pixelsParCase = std::clamp(pas * AgrandissementPage, PixelsParCaseMinimum, PixelsParCaseMaximum);
     const cv::Mat page = PageRedressee(gris, treillis, pixelsParCase);
     if (page.empty())

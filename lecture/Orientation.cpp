@@ -38,7 +38,8 @@ int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
         const cv::Matx33d versCase(1.0 / L, 0, c - 0.5 - double(MargeCase) / L, 0, 1.0 / H,
                                    l - 0.5 - double(MargeCase) / H, 0, 0, 1);
         cv::Mat cellule;
-        cv::warpPerspective(gris, cellule, treillis.versPage * versCase, cv::Size(L + 2 * MargeCase, H + 2 * MargeCase),
+        cv::warpPerspective(gris, cellule, treillis.versPage * versCase,
+                            cv::Size(L + 2 * MargeCase, H + 2 * MargeCase),
                             cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
         cellules.push_back(cellule);
     }
@@ -51,8 +52,10 @@ int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
             if (quarts == 0)
                 droite = cellule;
             else
-                cv::rotate(cellule, droite, quarts == 1 ? cv::ROTATE_90_COUNTERCLOCKWISE
-                                            : quarts == 2 ? cv::ROTATE_180 : cv::ROTATE_90_CLOCKWISE);
+                cv::rotate(cellule, droite,
+                           quarts == 1   ? cv::ROTATE_90_COUNTERCLOCKWISE
+                           : quarts == 2 ? cv::ROTATE_180
+                                         : cv::ROTATE_90_CLOCKWISE);
             const EncreLue encre = EncreCase(droite, MargeCase);
             if (!encre.encre.empty()) {
                 somme += double(classifieur.Classer(encre.encre).confiance);

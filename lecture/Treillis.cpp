@@ -45,8 +45,9 @@ std::vector<Tache> Taches(const cv::Mat& binaire)
         const int aire = stats.at<int>(i, cv::CC_STAT_AREA);
         if (h < 6 || h > binaire.rows / 6 || l > 3 * h || aire < 12 || aire * 12 < l * h)
             continue;
-        taches.push_back({{stats.at<int>(i, cv::CC_STAT_LEFT) + l / 2.0, stats.at<int>(i, cv::CC_STAT_TOP) + h / 2.0},
-                          double(h)});
+        taches.push_back(
+            {{stats.at<int>(i, cv::CC_STAT_LEFT) + l / 2.0, stats.at<int>(i, cv::CC_STAT_TOP) + h / 2.0},
+             double(h)});
     }
     return taches;
 }
@@ -128,7 +129,9 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
     // A grid letter has neighbours across and down wider apart than the
     // letter itself; a word of a list or a title has its letters much closer
     // across than its lines are down.
-    const auto distance = [&](int a, int b) { return b < 0 ? 1e300 : cv::norm(taches[a].centre - taches[b].centre); };
+    const auto distance = [&](int a, int b) {
+        return b < 0 ? 1e300 : cv::norm(taches[a].centre - taches[b].centre);
+    };
     std::vector<double> pasH(n, 0), pasV(n, 0);
     std::vector<char> enGrille(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
@@ -182,9 +185,10 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
         place[size_t(file[0])] = {0, 0};
         for (size_t k = 0; k < file.size(); ++k) {
             const int i = file[k];
-            const std::pair<int, cv::Point> pas4[4] = {
-                {voisins[i].droite, {1, 0}}, {voisins[i].gauche, {-1, 0}}, {voisins[i].bas, {0, 1}},
-                {voisins[i].haut, {0, -1}}};
+            const std::pair<int, cv::Point> pas4[4] = {{voisins[i].droite, {1, 0}},
+                                                       {voisins[i].gauche, {-1, 0}},
+                                                       {voisins[i].bas, {0, 1}},
+                                                       {voisins[i].haut, {0, -1}}};
             for (const auto& [j, d] : pas4)
                 if (lie(i, j, d.x != 0 ? pasH : pasV) && place[size_t(j)].x == Libre) {
                     place[size_t(j)] = place[size_t(i)] + d;
@@ -274,8 +278,9 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
             return std::nullopt;
         treillis.versPage = cv::Matx33d(ajuste);
         const cv::Point2d milieu((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
-        treillis.lettre = hauteur / cv::norm(Appliquer(treillis.versPage, milieu + cv::Point2d(1, 0))
-                                             - Appliquer(treillis.versPage, milieu));
+        treillis.lettre = hauteur
+                        / cv::norm(Appliquer(treillis.versPage, milieu + cv::Point2d(1, 0))
+                                   - Appliquer(treillis.versPage, milieu));
         return treillis;
     };
 
@@ -329,7 +334,7 @@ std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
         const cv::Point2d milieu((treillis->colonnes - 1) / 2.0, (treillis->lignes - 1) / 2.0);
         const cv::Point2d ici = Appliquer(treillis->versPage, milieu);
         treillis->rapport = cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(0, 1)) - ici)
-                            / cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(1, 0)) - ici);
+                          / cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(1, 0)) - ici);
     }
     return treillis;
 }
