@@ -403,6 +403,16 @@ void Scenario::Touches(const QString& touches)
     Xdotool({QStringLiteral("key"), touches});
 }
 
+void Scenario::ChoisirDansFichiers(const QString& lettre)
+{
+    // The menu opens over the top band, below the title bar.
+    const QRect sousLeMenu(8, 44, 300, 120);
+    const QImage fermee = Capture().copy(sousLeMenu);
+    Touches(QStringLiteral("alt+f"));
+    ASSERT_TRUE(Attendre([&] { return Capture().copy(sousLeMenu) != fermee; })) << "le menu ne s'ouvre pas";
+    Touches(lettre);
+}
+
 QImage Scenario::Capture()
 {
     QProcess import;

@@ -91,6 +91,9 @@ protected:
 
     void Cliquer(QPoint point, int bouton = 1, int fois = 1);
     void Touches(const QString& touches);
+    // Opens the main window's Fichiers menu, waits to see it open, then
+    // presses the item's underlined letter, as a user would.
+    void ChoisirDansFichiers(const QString& lettre);
 
     QImage Capture();
     // A screenshot once two in a row agree: what was asked is painted.

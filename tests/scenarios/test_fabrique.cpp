@@ -37,11 +37,7 @@ protected:
     void OuvrirFabrique()
     {
         ASSERT_TRUE(AttendreClavier(TitrePrincipal));
-        const QRect sousLeMenu(8, 44, 300, 140);
-        const QImage fermee = Capture().copy(sousLeMenu);
-        Touches(QStringLiteral("alt+f"));
-        ASSERT_TRUE(Attendre([&] { return Capture().copy(sousLeMenu) != fermee; })) << "le menu ne s'ouvre pas";
-        Touches(QStringLiteral("f"));
+        ASSERT_NO_FATAL_FAILURE(ChoisirDansFichiers(QStringLiteral("f")));
         ASSERT_TRUE(AttendreClavier(TitreFabrique)) << "la fiche du fabricant ne vient pas";
     }
 
@@ -63,14 +59,7 @@ protected:
 TEST_F(Fabrique, FabriquerSauverPuisRetrouverDansLaListe)
 {
     ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
-    ASSERT_TRUE(AttendreClavier(TitrePrincipal));
-
-    const QRect sousLeMenu(8, 44, 300, 140);
-    const QImage fermee = Capture().copy(sousLeMenu);
-    Touches(QStringLiteral("alt+f"));
-    ASSERT_TRUE(Attendre([&] { return Capture().copy(sousLeMenu) != fermee; })) << "le menu ne s'ouvre pas";
-    Touches(QStringLiteral("f"));
-    ASSERT_TRUE(AttendreClavier(TitreFabrique)) << "la fiche du fabricant ne vient pas";
+    ASSERT_NO_FATAL_FAILURE(OuvrirFabrique());
 
     // The form opens on the name, the list of the grid shown (the farm's
     // animals) already in its memo.

@@ -27,12 +27,7 @@ TEST_F(Importation, CorrigerUneCasePuisRechercher)
     ASSERT_NO_FATAL_FAILURE(DemarrerJusquAuPrincipal());
     ASSERT_TRUE(AttendreClavier(TitrePrincipal));
 
-    // The Fichiers menu opens over the top band, below its title.
-    const QRect sousLeMenu(8, 44, 300, 120);
-    const QImage fermee = Capture().copy(sousLeMenu);
-    Touches(QStringLiteral("alt+f"));
-    ASSERT_TRUE(Attendre([&] { return Capture().copy(sousLeMenu) != fermee; })) << "le menu ne s'ouvre pas";
-    Touches(QStringLiteral("g"));
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansFichiers(QStringLiteral("g")));
     ASSERT_TRUE(AttendreClavier(QStringLiteral("Ouvrir"))) << "la boîte d'ouverture ne vient pas";
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), page});
     // The name field's completion list may come up as the name is typed and
