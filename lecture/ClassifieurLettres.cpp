@@ -92,6 +92,16 @@ cv::Mat Rogner(const cv::Mat& encre)
     return bornes.empty() ? cv::Mat() : encre(bornes).clone();
 }
 
+// Features compared by their dot product: mean 0, norm 1, one row.
+cv::Mat Normaliser(cv::Mat traits)
+{
+    traits -= cv::mean(traits)[0];
+    const double norme = cv::norm(traits);
+    if (norme > 0)
+        traits /= norme;
+    return traits.reshape(1, 1).clone();
+}
+
 // The shades above a body, where its accent stands, in a frame sized by the
 // body's height and centred over it: the accent's shape, breadth and place
 // over the letter kept, however small or faintly printed. `sombre` is the
@@ -110,11 +120,7 @@ cv::Mat TraitsAccent(const cv::Mat& sombre, const cv::Rect& corps)
                    cv::Size(LargeurAccent, HauteurAccent), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
                    cv::BORDER_CONSTANT, 0);
     cv::GaussianBlur(cadre, cadre, cv::Size(0, 0), 1.0);
-    cadre -= cv::mean(cadre)[0];
-    const double norme = cv::norm(cadre);
-    if (norme > 0)
-        cadre /= norme;
-    return cadre.reshape(1, 1).clone();
+    return Normaliser(cadre);
 }
 
 cv::Mat Ecart(const cv::Mat& traits, const cv::Mat& moyenne)
@@ -228,11 +234,7 @@ cv::Mat Traits(const cv::Mat& encre, int cote, Centrage centrage)
     cv::warpAffine(reduit, carre, cv::Matx23d(1, 0, decalage.x, 0, 1, decalage.y), cv::Size(cote, cote),
                    cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
     cv::GaussianBlur(carre, carre, cv::Size(5, 5), 1.0);
-    carre -= cv::mean(carre)[0];
-    const double norme = cv::norm(carre);
-    if (norme > 0)
-        carre /= norme;
-    return carre.reshape(1, 1).clone();
+    return Normaliser(carre);
 }
 
 ClassifieurLettres::ClassifieurLettres()
