@@ -18,6 +18,12 @@ namespace lexivane {
 inline constexpr std::string_view LettresLisibles =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC9\xC8\xCA\xCB\xC0\xC2\xC7\xCE\xCF\xD4\xDB\xD9\x8C";
 
+// A letter without accent or cedilla, A to Z.
+inline bool EstSimple(char lettre)
+{
+    return lettre >= 'A' && lettre <= 'Z';
+}
+
 struct Choix {
     char lettre = '?';
     char suivante = '?';

@@ -20,10 +20,10 @@ int Mediane(std::vector<int> valeurs)
 }
 
 // A page bent near a spine bows its rows, which no straightening of a
-// plane follows: the row's baseline as a parabola through its letters'
-// bottoms, fitted again without those a descender or a speck puts off it.
-// NaN where the row is straight within a pixel and a half of its median,
-// or has too few letters to tell: there the neighbours' median holds.
+// plane follows: the row's baseline as a parabola through its plain
+// letters' bottoms, fitted again without those a speck puts off it. NaN
+// where the row is straight within two pixels of its median, or has too
+// few letters to tell: there the neighbours' median holds.
 std::vector<double> LigneDeBase(const std::vector<EncreLue>& encres, int ligne, int colonnes, int hauteur)
 {
     // A letter taller than a capital hangs below the line (a cedilla, a Q's
@@ -105,27 +105,21 @@ std::vector<int> TetesDesCorps(const std::vector<EncreLue>& encres, int lignes, 
     return tetes;
 }
 
-constexpr int CoteCase = 48;
 // Letters under this share of their cells' spacing are cut larger; a face
 // with short capitals (0.35 to 0.4) is read as it is.
 constexpr double LettrePetite = 0.3;
 
-// The spacing of the columns on the page, in its pixels, at the grid's centre.
-double PasSurLaPage(const Treillis& treillis)
-{
-    const auto page = [&](double x, double y) {
-        const cv::Vec3d p = treillis.versPage * cv::Vec3d(x, y, 1);
-        return cv::Point2d(p[0] / p[2], p[1] / p[2]);
-    };
-    const double x = (treillis.colonnes - 1) / 2.0, y = (treillis.lignes - 1) / 2.0;
-    return cv::norm(page(x + 0.5, y) - page(x - 0.5, y));
-}
-constexpr int MargeCase = CoteCase / 6;
 // Below this the OCR engine is asked too.
 constexpr float ConfianceDouteuse = 0.35f;
 constexpr size_t AvisMaximaux = 40;
 
 } // namespace
+
+cv::Size TailleCase(const Treillis& treillis, double agrandissement)
+{
+    return {int(std::lround(agrandissement * CoteCase * std::max(1.0, 1 / treillis.rapport))),
+            int(std::lround(agrandissement * CoteCase * std::max(1.0, treillis.rapport)))};
+}
 
 EncreLue EncreCase(const cv::Mat& cellule, int marge, double agrandissement, bool lisser)
 {
@@ -206,13 +200,13 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
     const double zoom = treillis.lettre >= LettrePetite ? 1.0
                                                         : std::clamp(0.4 / std::max(treillis.lettre, 0.01), 1.0,
                                                                      std::max(1.0, std::min(4.0, 4800 / cote)));
-    const int L = int(std::lround(zoom * CoteCase * std::max(1.0, 1 / treillis.rapport)));
-    const int H = int(std::lround(zoom * CoteCase * std::max(1.0, treillis.rapport)));
+    const cv::Size taille = TailleCase(treillis, zoom);
+    const int L = taille.width, H = taille.height;
     const cv::Matx33d versReseau(1.0 / L, 0, -0.5 - double(MargeCase) / L, 0, 1.0 / H,
                                  -0.5 - double(MargeCase) / H, 0, 0, 1);
     // Small print enlarged: a linear blend blurs strokes a pixel or two
     // wide, and an accent with them; a cubic one keeps their contrast.
-    const double pas = PasSurLaPage(treillis);
+    const double pas = PasSurLaPage(treillis).x;
     const int lissage = pas * 1.25 < CoteCase ? cv::INTER_CUBIC : cv::INTER_LINEAR;
     cv::Mat droite;
     cv::warpPerspective(gris, droite, treillis.versPage * versReseau,
@@ -242,11 +236,10 @@ std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis)
         // the models can be sure of): for a plain letter, the ink as first
         // found says too, and the surer reading is kept. An accent is the
         // stricter ink's to part.
-        const auto simple = [](char c) { return c >= 'A' && c <= 'Z'; };
-        if (!encres[k].large.empty() && simple(lu.lettre)) {
+        if (!encres[k].large.empty() && EstSimple(lu.lettre)) {
             const Choix large =
                 classifieur.Classer(encres[k].large, tetes[k], {droite(ici), encres[k].place.tl(), {}});
-            if (large.confiance > lu.confiance && simple(large.lettre))
+            if (large.confiance > lu.confiance && EstSimple(large.lettre))
                 lu = large;
         }
         choix.push_back(lu);

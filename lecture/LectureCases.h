@@ -9,6 +9,16 @@
 
 namespace lexivane {
 
+// A cell is straightened at CoteCase pixels, its narrower side, with a
+// margin of MargeCase around it.
+inline constexpr int CoteCase = 48;
+inline constexpr int MargeCase = CoteCase / 6;
+
+// The size a cell of `treillis` is straightened at, margins aside: the
+// letters keep their shape where rows and columns stand apart unequally,
+// and small letters are cut `agrandissement` times larger.
+cv::Size TailleCase(const Treillis& treillis, double agrandissement = 1);
+
 // The cells of `treillis` on the page `gris`, row-major. A cell without ink
 // reads "?" with confidence 0.
 std::vector<Choix> LireCases(const cv::Mat& gris, const Treillis& treillis);

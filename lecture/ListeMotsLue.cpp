@@ -292,9 +292,7 @@ std::vector<MotLu> ColonnesDeLaListe(const std::vector<std::vector<MotLu>>& colo
 
 std::vector<MotLu> LireListeMots(const cv::Mat& gris, const Treillis& treillis, const GrilleLue& grille)
 {
-    const cv::Point2d centre((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
-    const double pas =
-        cv::norm(Appliquer(treillis.versPage, centre + cv::Point2d(1, 0)) - Appliquer(treillis.versPage, centre));
+    const double pas = PasSurLaPage(treillis).x;
     const double pixelsParCase = std::clamp(pas * AgrandissementPage, PixelsParCaseMinimum, PixelsParCaseMaximum);
     const cv::Mat page = PageRedressee(gris, treillis, pixelsParCase);
     if (page.empty())

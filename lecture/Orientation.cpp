@@ -7,16 +7,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 namespace lexivane {
 
 namespace {
 
-// Each cell straightened as the reader cuts them.
-constexpr int CoteCase = 48;
-constexpr int MargeCase = CoteCase / 6;
 // Cells enough that the letters alike every way up (H, I, N, O, S, X, Z)
 // cannot carry the vote, few enough to cost a fraction of the reading.
 constexpr int Echantillon = 30;
@@ -27,9 +23,9 @@ int QuartsDeTour(const cv::Mat& gris, const Treillis& treillis)
 {
     const int cases = treillis.lignes * treillis.colonnes;
     const int pas = std::max(1, cases / Echantillon);
-    // The letters keep their shape where the rows stand farther apart than the columns.
-    const int L = int(std::lround(CoteCase * std::max(1.0, 1 / treillis.rapport)));
-    const int H = int(std::lround(CoteCase * std::max(1.0, treillis.rapport)));
+    // Each cell straightened as the reader cuts them.
+    const cv::Size taille = TailleCase(treillis);
+    const int L = taille.width, H = taille.height;
     const ClassifieurLettres& classifieur = ClassifieurLettres::Commun();
     std::vector<cv::Mat> cellules;
     // An odd stride walks across the columns rather than down one of them.

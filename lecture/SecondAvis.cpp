@@ -32,8 +32,7 @@ SecondAvis::~SecondAvis() = default;
 Choix SecondAvis::Departager(const cv::Mat& cellule, Choix choix)
 {
     // Its accents are the models' to read: it decides between plain letters.
-    const auto simple = [](char c) { return c >= 'A' && c <= 'Z'; };
-    if (!pret_ || !simple(choix.lettre) || !simple(choix.suivante))
+    if (!pret_ || !EstSimple(choix.lettre) || !EstSimple(choix.suivante))
         return choix;
     // Larger and with paper around it, as the engine likes a character.
     cv::Mat grande;

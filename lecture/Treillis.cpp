@@ -277,10 +277,7 @@ std::optional<Treillis> TrouverEntre(const std::vector<Tache>& taches, double ra
         if (ajuste.empty())
             return std::nullopt;
         treillis.versPage = cv::Matx33d(ajuste);
-        const cv::Point2d milieu((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
-        treillis.lettre = hauteur
-                        / cv::norm(Appliquer(treillis.versPage, milieu + cv::Point2d(1, 0))
-                                   - Appliquer(treillis.versPage, milieu));
+        treillis.lettre = hauteur / PasSurLaPage(treillis).x;
         return treillis;
     };
 
@@ -330,12 +327,8 @@ std::optional<Treillis> TrouverTreillis(const cv::Mat& gris)
     if (double(tenues.size()) < 0.9 * treillis->lignes * treillis->colonnes)
         return std::nullopt;
     // Spacings so unequal are the print's, not a photograph's perspective.
-    {
-        const cv::Point2d milieu((treillis->colonnes - 1) / 2.0, (treillis->lignes - 1) / 2.0);
-        const cv::Point2d ici = Appliquer(treillis->versPage, milieu);
-        treillis->rapport = cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(0, 1)) - ici)
-                          / cv::norm(Appliquer(treillis->versPage, milieu + cv::Point2d(1, 0)) - ici);
-    }
+    const cv::Point2d pas = PasSurLaPage(*treillis);
+    treillis->rapport = pas.y / pas.x;
     return treillis;
 }
 

@@ -33,6 +33,16 @@ inline cv::Point2d Appliquer(const cv::Matx33d& h, cv::Point2d p)
     return {v[0] / v[2], v[1] / v[2]};
 }
 
+// How far apart the columns (x) and the rows (y) stand on the page, in its
+// pixels, at the grid's centre.
+inline cv::Point2d PasSurLaPage(const Treillis& treillis)
+{
+    const cv::Point2d milieu((treillis.colonnes - 1) / 2.0, (treillis.lignes - 1) / 2.0);
+    const cv::Point2d ici = Appliquer(treillis.versPage, milieu);
+    return {cv::norm(Appliquer(treillis.versPage, milieu + cv::Point2d(1, 0)) - ici),
+            cv::norm(Appliquer(treillis.versPage, milieu + cv::Point2d(0, 1)) - ici)};
+}
+
 // The grid of letters of a page in shades of grey; nothing when there is none.
 std::optional<Treillis> TrouverTreillis(const cv::Mat& gris);
 
