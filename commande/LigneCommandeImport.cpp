@@ -110,7 +110,7 @@ int Importer(const Options& o)
         new QGuiApplication(argc, argv);
     }
     const QString chemin = QFile::decodeName(QByteArray::fromStdString(o.image));
-    const ResultatLecture lu = LireImageGrille(chemin);
+    const ResultatLecture lu = LireImageGrille(std::filesystem::path(o.image));
     if (!lu.grille) {
         Ecrire(lu.erreur.toStdString() + "\n", stderr);
         return 1;

@@ -1,10 +1,13 @@
 #include "lecture/ChargementImage.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lexivane {
 
@@ -14,17 +17,6 @@ namespace {
 // print of a word list.
 constexpr int CotePagePdf = 3000;
 constexpr int AttentePdfMs = 60000;
-
-QString NomAffiche(const QString& chemin)
-{
-    return QFileInfo(chemin).fileName();
-}
-
-bool EstPdf(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) && fichier.read(5) == "%PDF-";
-}
 
 std::optional<QImage> Decoder(QImageReader& lecteur, const QString& nom, QString& erreur)
 {
@@ -54,13 +46,21 @@ std::optional<QImage> Decoder(QImageReader& lecteur, const QString& nom, QString
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
-// The first page drawn into a folder of our own. The program gets its
-// arguments as a list, never through a shell, and the page's path is
-// absolute, so a name starting with "-" cannot pass for an option.
-std::optional<QImage> PremierePagePdf(const QString& chemin, const QString& nom, QString& erreur)
+// The first page drawn into a folder of our own, from a copy of the PDF
+// there: the program gets its arguments as a list, never through a shell,
+// and only names of our own, so neither a name starting with "-" nor one
+// in no encoding reaches it.
+std::optional<QImage> PremierePagePdf(QIODevice& source, const QString& nom, QString& erreur)
 {
     QTemporaryDir dossier;
-    if (!dossier.isValid()) {
+    QFile copie(dossier.filePath(QStringLiteral("source.pdf")));
+    bool copiee = dossier.isValid() && copie.open(QIODevice::WriteOnly);
+    while (copiee && !source.atEnd()) {
+        const QByteArray bloc = source.read(1 << 20);
+        copiee = !bloc.isEmpty() && copie.write(bloc) == bloc.size();
+    }
+    copie.close();
+    if (!copiee) {
         erreur = QStringLiteral("Ne peut créer de dossier temporaire pour lire « %1 ».").arg(nom);
         return std::nullopt;
     }
@@ -71,8 +71,7 @@ std::optional<QImage> PremierePagePdf(const QString& chemin, const QString& nom,
     pdftoppm.start(QStringLiteral("pdftoppm"),
                    {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                     QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                    QStringLiteral("-scale-to"), QString::number(CotePagePdf),
-                    QFileInfo(chemin).absoluteFilePath(), prefixe});
+                    QStringLiteral("-scale-to"), QString::number(CotePagePdf), copie.fileName(), prefixe});
     if (!pdftoppm.waitForStarted()) {
         erreur =
             QStringLiteral("Ne peut lire le PDF « %1 » : le programme pdftoppm (poppler-utils) manque.").arg(nom);
@@ -109,23 +108,34 @@ bool ImageAcceptable(const QImage& image, const QString& nom, QString& erreur)
     return true;
 }
 
-std::optional<QImage> ChargerImage(const QString& chemin, QString& erreur)
+std::optional<QImage> ChargerImage(const std::filesystem::path& chemin, QString& erreur)
 {
-    const QString nom = NomAffiche(chemin);
-    const QFileInfo info(chemin);
-    if (!info.isFile() || !info.isReadable()) {
+    const QString nom = QFile::decodeName(QByteArray::fromStdString(chemin.filename().string()));
+    // Opened by its bytes, as the system names it: QString cannot hold a
+    // name in no encoding.
+    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat etat {};
+    QFile fichier;
+    if (descripteur < 0 || ::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)
+        || !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descripteur >= 0)
+            ::close(descripteur);
         erreur = QStringLiteral("Le fichier « %1 » ne peut être lu.").arg(nom);
         return std::nullopt;
     }
-    if (EstPdf(chemin))
-        return PremierePagePdf(chemin, nom, erreur);
-    QImageReader lecteur(chemin);
+    if (fichier.peek(5) == "%PDF-")
+        return PremierePagePdf(fichier, nom, erreur);
     // The format is read from the bytes, not trusted from the name.
-    lecteur.setDecideFormatFromContent(true);
+    QImageReader lecteur(&fichier);
     // A phone keeps its sensor's rows and says in the photograph's EXIF
     // which way up to show them: a page shot upright is stored sideways.
     lecteur.setAutoTransform(true);
     return Decoder(lecteur, nom, erreur);
+}
+
+std::optional<QImage> ChargerImage(const QString& chemin, QString& erreur)
+{
+    return ChargerImage(std::filesystem::path(QFile::encodeName(chemin).toStdString()), erreur);
 }
 
 } // namespace lexivane

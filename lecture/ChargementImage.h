@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 
 namespace lexivane {
@@ -16,7 +17,9 @@ inline constexpr qint64 PointsMaximauxImage = 64LL * 1000 * 1000;
 
 // The picture of the file, in shades of grey and the way up its EXIF
 // orientation says; nothing and a French `erreur` naming the file when it
-// cannot be read, is no picture or is too large.
+// cannot be read, is no picture or is too large. The path is the system's
+// bytes, so that a name in no encoding opens too.
+std::optional<QImage> ChargerImage(const std::filesystem::path& chemin, QString& erreur);
 std::optional<QImage> ChargerImage(const QString& chemin, QString& erreur);
 
 // The same checks for a picture already decoded.

@@ -7,7 +7,7 @@
 #include "lecture/Orientation.h"
 #include "lecture/Treillis.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QPolygonF>
 
 #include <opencv2/imgproc.hpp>
@@ -114,7 +114,7 @@ ResultatLecture LireImageGrille(const QImage& image, const QString& nom)
     }
 }
 
-ResultatLecture LireImageGrille(const QString& chemin)
+ResultatLecture LireImageGrille(const std::filesystem::path& chemin)
 {
     QString erreur;
     const std::optional<QImage> image = ChargerImage(chemin, erreur);
@@ -123,7 +123,12 @@ ResultatLecture LireImageGrille(const QString& chemin)
         resultat.erreur = erreur;
         return resultat;
     }
-    return LireImageGrille(*image, QFileInfo(chemin).fileName());
+    return LireImageGrille(*image, QFile::decodeName(QByteArray::fromStdString(chemin.filename().string())));
+}
+
+ResultatLecture LireImageGrille(const QString& chemin)
+{
+    return LireImageGrille(std::filesystem::path(QFile::encodeName(chemin).toStdString()));
 }
 
 QTransform VersImage(const GrilleLue& grille)

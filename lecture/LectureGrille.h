@@ -11,6 +11,7 @@
 #include <QTransform>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,9 @@ struct ResultatLecture {
 // a picture too large to decode safely (its size is read before decoding) or
 // a page without a grid give an `erreur`, such as
 // "Aucune grille de lettres n'a été trouvée dans l'image « X »." where X is
-// the file's name.
+// the file's name. The path is the system's bytes, so that a name in no
+// encoding opens too.
+ResultatLecture LireImageGrille(const std::filesystem::path& chemin);
 ResultatLecture LireImageGrille(const QString& chemin);
 
 // The same for a picture already in memory; `nom` is the name used in the

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -23,6 +27,42 @@ using essai::Execution;
 Execution Executer(const QStringList& arguments)
 {
     return essai::ExecuterProgramme(arguments, 120'000);
+}
+
+// Names are the file system's bytes: a picture and a grid named in Latin-1,
+// given as they are (QProcess would turn them into UTF-8 first), in a folder
+// named so too.
+TEST(Importer, UneImageEtUneGrilleAuxNomsQuiNeSontPasEnUtf8)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("feuille.pdf"));
+    ASSERT_EQ(essai::ExecuterProgramme({"--resoudre",
+                                        QStringLiteral(LEXIVANE_SOURCE_DIR "/resources/GRILLES/ANIMAUX.QVK"),
+                                        "--vierge", "--pdf", pdf})
+                  .statut,
+              0);
+    const std::filesystem::path latin1 = std::filesystem::path(dossier.path().toStdString()) / "Caf\xE9";
+    ASSERT_TRUE(std::filesystem::create_directory(latin1));
+    const std::string image = (latin1 / "feuille \xE9t\xE9.pdf").string();
+    const std::string sortie = (latin1 / "grille lue \xE9t\xE9.QVK").string();
+    std::filesystem::rename(pdf.toStdString(), image);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        const int nul = ::open("/dev/null", O_WRONLY);
+        ::dup2(nul, 1);
+        ::execl(LEXIVANE_BINARY_DIR "/lexivane96", "lexivane96", "--importer", image.c_str(), "--sortie",
+                sortie.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+    for (const char* extension : {".QVK", ".QVM", ".QVT"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(latin1 / ("grille lue \xE9t\xE9" + std::string(extension))))
+            << extension;
+    // QTemporaryDir cannot see a name that is not UTF-8.
+    std::filesystem::remove_all(latin1);
 }
 
 int Compter(const std::string& texte, const std::string& motif)
@@ -45,7 +85,10 @@ TEST(Importer, UneFeuilleDuProgrammeDevientUneGrilleQueResoudreResout)
     const Execution import = Executer({"--importer", pdf, "--sortie", sortie, "--nom", "Animaux lus"});
     ASSERT_EQ(import.statut, 0) << import.erreurs;
     EXPECT_NE(import.sortie.find("10 colonnes, 10 lignes, 21 mots."), std::string::npos) << import.sortie;
-    EXPECT_NE(import.sortie.find("  DFU\xC5\x92" "BBPASE\n"), std::string::npos) << import.sortie;
+    EXPECT_NE(import.sortie.find("  DFU\xC5\x92"
+                                 "BBPASE\n"),
+              std::string::npos)
+        << import.sortie;
 
     const Grille originale = LireGrille(grille.toStdString());
     const Grille lue = LireGrille(sortie.toStdString());
@@ -123,7 +166,8 @@ TEST_P(ImporterRefuse, SansRienEcrire)
     fichier.write(GetParam().contenu());
     fichier.close();
 
-    const Execution import = Executer({"--importer", image, "--sortie", dossier.filePath(QStringLiteral("G.QVK"))});
+    const Execution import =
+        Executer({"--importer", image, "--sortie", dossier.filePath(QStringLiteral("G.QVK"))});
     EXPECT_EQ(import.statut, 1);
     EXPECT_NE(import.erreurs.find(GetParam().message), std::string::npos) << import.erreurs;
     EXPECT_TRUE(import.sortie.empty());
@@ -136,13 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
     Importer, ImporterRefuse,
     ::testing::Values(
         Refus{"texte.png", PageSansGrille,
-              "Aucune grille de lettres n'a \xC3\xA9t\xC3\xA9 trouv\xC3\xA9" "e dans l'image \xC2\xAB texte.png \xC2\xBB."},
-        Refus{"faux.jpg", Texte, "Le fichier \xC2\xAB faux.jpg \xC2\xBB n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible."},
+              "Aucune grille de lettres n'a \xC3\xA9t\xC3\xA9 trouv\xC3\xA9"
+              "e dans l'image \xC2\xAB texte.png \xC2\xBB."},
+        Refus{"faux.jpg", Texte,
+              "Le fichier \xC2\xAB faux.jpg \xC2\xBB n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible."},
         Refus{"vide.png", [] { return QByteArray(); },
               "Le fichier \xC2\xAB vide.png \xC2\xBB n'est pas une image PNG, JPEG, TIFF, WebP ou PDF lisible."},
         Refus{"faux.pdf", [] { return QByteArray("%PDF-1.4\ncoupé"); },
               "Le fichier \xC2\xAB faux.pdf \xC2\xBB n'est pas un PDF lisible."},
-        Refus{"immense.png", PngImmense, "L'image \xC2\xAB immense.png \xC2\xBB est trop grande (20000 \xC3\x97 20000 points)"}),
+        Refus{"immense.png", PngImmense,
+              "L'image \xC2\xAB immense.png \xC2\xBB est trop grande (20000 \xC3\x97 20000 points)"}),
     [](const auto& cas) {
         std::string nom = cas.param.nom;
         nom.erase(nom.find('.'), 1);
